@@ -1,0 +1,41 @@
+// A prompt and its answer, asked again while the answer is no number.
+#include "console.h"
+
+namespace {
+
+const char refused[] = "输入有误，请按正确格式输入！\n";
+
+template <typename T>
+bool ask_number(const char *prompt, T &value, read_result (*read)(T &))
+{
+    for (;;) {
+        out("%s", prompt);
+        switch (read(value)) {
+        case READ_OK:
+            return true;
+        case READ_ENDED:
+            return false;
+        case READ_REFUSED:
+            out("%s", refused);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool ask_lld(const char *prompt, long long &value)
+{
+    return ask_number(prompt, value, read_lld);
+}
+
+bool ask_int(const char *prompt, int &value)
+{
+    return ask_number(prompt, value, read_int);
+}
+
+bool ask_word(const char *prompt, char *field, size_t width)
+{
+    out("%s", prompt);
+    return read_word(field, width);
+}

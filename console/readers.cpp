@@ -1,0 +1,134 @@
+// The formatted reads, as the standard library's "%s", "%lld", "%d" and
+// getchar read them, with what they must never do mended: overrun a field,
+// split a GBK character, or take a number that is not there or does not fit.
+#include <climits>
+
+#include "console.h"
+#include "line_buffer.h"
+
+namespace {
+
+bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool is_gbk_lead(int c)
+{
+    return c >= 0x81 && c <= 0xfe;
+}
+
+bool is_gbk_trail(int c)
+{
+    return c >= 0x40 && c <= 0xfe && c != 0x7f;
+}
+
+// Skips white space; false (and the run stopped) when input ends first.
+bool skip_space()
+{
+    if (con_stopped())
+        return false;
+    int c;
+    while ((c = line_peek()) >= 0 && is_space(c))
+        line_take();
+    if (c < 0) {
+        con_stop(0);
+        return false;
+    }
+    return true;
+}
+
+read_result read_number(long long lo, long long hi, long long &value)
+{
+    if (!skip_space())
+        return READ_ENDED;
+    bool negative = false;
+    int c = line_peek();
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        line_take();
+        c = line_peek();
+    }
+    if (c < '0' || c > '9') {
+        line_discard();
+        return READ_REFUSED;
+    }
+    // Accumulate towards the sign so that the most negative value fits.
+    long long v = 0;
+    bool fits = true;
+    for (; c >= '0' && c <= '9'; c = line_peek()) {
+        line_take();
+        int d = c - '0';
+        if (negative ? v < (lo + d) / 10 : v > (hi - d) / 10)
+            fits = false;
+        else if (fits)
+            v = negative ? v * 10 - d : v * 10 + d;
+    }
+    if (!fits) {
+        line_discard();
+        return READ_REFUSED;
+    }
+    value = v;
+    return READ_OK;
+}
+
+} // namespace
+
+bool read_word(char *field, size_t width)
+{
+    if (!skip_space())
+        return false;
+    size_t cap = width - 1, n = 0;
+    bool full = false;
+    int c;
+    while ((c = line_peek()) >= 0 && !is_space(c)) {
+        line_take();
+        if (full)
+            continue;
+        int trail = -1;
+        if (is_gbk_lead(c)) {
+            int t = line_peek();
+            if (t >= 0 && is_gbk_trail(t)) {
+                line_take();
+                trail = t;
+            }
+        }
+        size_t need = trail < 0 ? 1 : 2;
+        if (n + need > cap) {
+            full = true;
+            continue;
+        }
+        field[n++] = static_cast<char>(c);
+        if (trail >= 0)
+            field[n++] = static_cast<char>(trail);
+    }
+    field[n] = '\0';
+    return true;
+}
+
+read_result read_lld(long long &value)
+{
+    return read_number(LLONG_MIN, LLONG_MAX, value);
+}
+
+read_result read_int(int &value)
+{
+    long long v = 0;
+    read_result r = read_number(INT_MIN, INT_MAX, v);
+    if (r == READ_OK)
+        value = static_cast<int>(v);
+    return r;
+}
+
+bool read_char(int &c)
+{
+    if (con_stopped())
+        return false;
+    c = line_peek();
+    if (c < 0) {
+        con_stop(0);
+        return false;
+    }
+    line_take();
+    return true;
+}

@@ -1,0 +1,6 @@
+// Not built yet.
+#include "operations.h"
+
+void detail(const student *)
+{
+}

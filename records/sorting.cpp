@@ -1,0 +1,7 @@
+// Not built yet.
+#include "operations.h"
+
+student *sorting(student *head)
+{
+    return head;
+}

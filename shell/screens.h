@@ -1,0 +1,17 @@
+// The screens of the main loop, shared with the early key-driven edition.
+#pragma once
+#include "../records/operations.h"
+
+void menu();
+// The pause prompt: waits for one key and drops it.
+void goon();
+// The farewell banner of the full edition.
+void exit();
+// The banner's four lines, without the two empty lines before them.
+void farewell_lines();
+
+// The query sub-menu and the query it leads to; returns the head to keep.
+student *query(student *head);
+
+// The full edition's whole run; returns the exit status.
+int run_full(const table_layout &layout);

@@ -1,0 +1,38 @@
+// Archive records built byte by byte from their documented offsets, apart
+// from the code that writes them.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+inline void put_text(std::string &rec, size_t offset, const char *text)
+{
+    std::memcpy(&rec[offset], text, std::strlen(text));
+}
+
+inline void put_le(std::string &rec, size_t offset, uint64_t v, size_t size)
+{
+    for (size_t i = 0; i < size; ++i, v >>= 8)
+        rec[offset + i] = static_cast<char>(v & 0xff);
+}
+
+struct full_fields {
+    long long num;
+    const char *name;
+    int age;
+    const char *sex, *birthday, *tel, *email, *addr;
+};
+
+inline std::string full_record(const full_fields &f)
+{
+    std::string rec(208, '\0');
+    put_le(rec, 0, static_cast<uint64_t>(f.num), 8);
+    put_text(rec, 8, f.name);
+    put_le(rec, 28, static_cast<uint32_t>(f.age), 4);
+    put_text(rec, 32, f.sex);
+    put_text(rec, 39, f.birthday);
+    put_text(rec, 59, f.tel);
+    put_text(rec, 74, f.email);
+    put_text(rec, 104, f.addr);
+    return rec;
+}

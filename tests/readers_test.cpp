@@ -1,0 +1,180 @@
+#include <climits>
+#include <gtest/gtest.h>
+
+#include "memory_console.h"
+
+namespace {
+
+struct word_case {
+    const char *input;
+    size_t width;
+    const char *word; // what the field holds
+    const char *next; // the word read after it
+};
+
+// Chinese text here is GBK: two bytes a character.
+const word_case word_cases[] = {
+    {"Tom\n", 20, "Tom", nullptr},
+    {"  \n\t Tom Lee\n", 20, "Tom", "Lee"},
+    {"abcdefghij\n", 7, "abcdef", nullptr},
+    {"abcdefghij next\n", 7, "abcdef", "next"},
+    {"abcdefghijklmnopqrstuvwxyz\n", 20, "abcdefghijklmnopqrs", nullptr},
+    {"张三李四王五赵六钱七孙八\n", 20, "张三李四王五赵六钱", nullptr}, // 18 of 19 bytes
+    {"a张三李四王五赵六钱七\n", 20, "a张三李四王五赵六钱", nullptr}, // exactly 19
+    {"ab张三李四王五赵六钱七\n", 20, "ab张三李四王五赵六", nullptr}, // would split
+    {"woman\n", 7, "woman", nullptr},
+    {"女性别男\n", 7, "女性别", nullptr},
+    {"Tom", 20, "Tom", nullptr}, // last line without a line feed
+    {"\x81 x\n", 20, "\x81", "x"}, // a lone lead byte stays one byte
+};
+
+TEST(readers, word_is_cut_to_the_field_on_a_character_boundary)
+{
+    for (const word_case &c : word_cases) {
+        SCOPED_TRACE(c.input);
+        memory_console con(c.input);
+        char field[100];
+        ASSERT_TRUE(read_word(field, c.width));
+        EXPECT_STREQ(field, c.word);
+        if (c.next) {
+            ASSERT_TRUE(read_word(field, sizeof field));
+            EXPECT_STREQ(field, c.next);
+        }
+    }
+}
+
+TEST(readers, word_leaves_bytes_after_its_nul)
+{
+    memory_console con("ab\n");
+    char field[8] = "xxxxxxx";
+    ASSERT_TRUE(read_word(field, sizeof field));
+    EXPECT_EQ(std::string(field, sizeof field), std::string("ab\0xxxx\0", 8));
+}
+
+TEST(readers, word_at_end_of_input_stops_the_run)
+{
+    memory_console con(" \n  ");
+    char field[20];
+    EXPECT_FALSE(read_word(field, sizeof field));
+    EXPECT_TRUE(con_stopped());
+    EXPECT_FALSE(read_word(field, sizeof field));
+}
+
+struct number_case {
+    const char *input;
+    read_result result;
+    long long value;
+    const char *rest; // the word left for the next read, if any
+};
+
+const number_case lld_cases[] = {
+    {"17\n", READ_OK, 17, nullptr},
+    {"  \n -42\n", READ_OK, -42, nullptr},
+    {"+5\n", READ_OK, 5, nullptr},
+    {"0000000000000000000000017\n", READ_OK, 17, nullptr},
+    {"12abc\n", READ_OK, 12, "abc"},
+    {"9223372036854775807\n", READ_OK, LLONG_MAX, nullptr},
+    {"-9223372036854775808\n", READ_OK, LLONG_MIN, nullptr},
+    {"9223372036854775808 7\n8\n", READ_REFUSED, 0, "8"},
+    {"-9223372036854775809\n", READ_REFUSED, 0, nullptr},
+    {"1234567890123456789012345678901234567890\n", READ_REFUSED, 0, nullptr},
+    {"abc 5\n6\n", READ_REFUSED, 0, "6"},
+    {"-\n", READ_REFUSED, 0, nullptr},
+    {"- 5\n", READ_REFUSED, 0, nullptr},
+    {"", READ_ENDED, 0, nullptr},
+    {" \n\n", READ_ENDED, 0, nullptr},
+    {"33", READ_OK, 33, nullptr},
+};
+
+TEST(readers, lld_reads_as_scanf_and_refuses_what_does_not_fit)
+{
+    for (const number_case &c : lld_cases) {
+        SCOPED_TRACE(c.input);
+        memory_console con(c.input);
+        long long v = 0;
+        EXPECT_EQ(read_lld(v), c.result);
+        if (c.result == READ_OK) {
+            EXPECT_EQ(v, c.value);
+        }
+        if (c.rest) {
+            char field[20];
+            ASSERT_TRUE(read_word(field, sizeof field));
+            EXPECT_STREQ(field, c.rest);
+        }
+    }
+}
+
+const number_case int_cases[] = {
+    {"2147483647\n", READ_OK, INT_MAX, nullptr},
+    {"-2147483648\n", READ_OK, INT_MIN, nullptr},
+    {"2147483648\n", READ_REFUSED, 0, nullptr},
+    {"-2147483649\n", READ_REFUSED, 0, nullptr},
+    {"20years\n", READ_OK, 20, "years"},
+};
+
+TEST(readers, int_refuses_what_does_not_fit_32_bits)
+{
+    for (const number_case &c : int_cases) {
+        SCOPED_TRACE(c.input);
+        memory_console con(c.input);
+        int v = 0;
+        EXPECT_EQ(read_int(v), c.result);
+        if (c.result == READ_OK) {
+            EXPECT_EQ(v, c.value);
+        }
+        if (c.rest) {
+            char field[20];
+            ASSERT_TRUE(read_word(field, sizeof field));
+            EXPECT_STREQ(field, c.rest);
+        }
+    }
+}
+
+TEST(readers, ask_repeats_the_prompt_after_a_refused_number)
+{
+    memory_console con("x1\n12\n");
+    long long v = 0;
+    ASSERT_TRUE(ask_lld("N:", v));
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(con.output(), "N:输入有误，请按正确格式输入！\nN:");
+}
+
+TEST(readers, key_takes_bytes_the_line_buffer_has_not_taken)
+{
+    // The number read moves "17\n" in; the key read takes "x" after it,
+    // and the line feed is still there for the next line read.
+    memory_console con("117\nx");
+    EXPECT_EQ(read_key(), '1');
+    long long v = 0;
+    ASSERT_EQ(read_lld(v), READ_OK);
+    EXPECT_EQ(read_key(), 'x');
+    int c = 0;
+    ASSERT_TRUE(read_char(c));
+    EXPECT_EQ(c, '\n');
+    EXPECT_EQ(read_key(), KEY_ENDED);
+    EXPECT_TRUE(con_stopped());
+}
+
+TEST(readers, nothing_is_printed_once_the_run_has_stopped)
+{
+    memory_console con("");
+    out("before");
+    EXPECT_EQ(read_key(), KEY_ENDED);
+    out("after");
+    EXPECT_EQ(con.output(), "before");
+    EXPECT_EQ(con_close(), 0);
+}
+
+TEST(readers, a_long_line_is_read_whole)
+{
+    std::string word(1 << 20, 'w');
+    memory_console con(word + " 7\n");
+    char field[20];
+    ASSERT_TRUE(read_word(field, sizeof field));
+    EXPECT_EQ(std::string(field), word.substr(0, 19));
+    long long v = 0;
+    ASSERT_EQ(read_lld(v), READ_OK);
+    EXPECT_EQ(v, 7);
+}
+
+} // namespace
