@@ -24,10 +24,3 @@ inline std::vector<long long> nums_of(const student *head)
         v.push_back(head->num);
     return v;
 }
-
-inline const student *tail_of(const student *head)
-{
-    while (head && head->next)
-        head = head->next;
-    return head;
-}
