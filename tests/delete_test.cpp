@@ -105,6 +105,7 @@ TEST(delete, unlinks_the_first_record_with_the_number)
         {{1, 2, 3}, 4, {1, 2, 3}},
     };
     for (const unlink_case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
         memory_console con("");
         student *head = make_list(c.list);
         student *second = head->next;
