@@ -38,30 +38,15 @@ void write_all(printer &p, const char *data, size_t size)
     }
 }
 
-// GBK to UTF-8 through iconv; a byte that is not GBK becomes "?".
-void write_converted(printer &p, char *in, size_t in_left)
-{
-    while (in_left > 0 && !p.failed) {
-        char *out = p.converted.data();
-        size_t out_left = p.converted.size();
-        size_t rc = iconv(p.to_utf8, &in, &in_left, &out, &out_left);
-        int err = errno;
-        write_all(p, p.converted.data(), p.converted.size() - out_left);
-        if (rc == static_cast<size_t>(-1) && err != E2BIG) { // EILSEQ or EINVAL
-            write_all(p, "?", 1);
-            ++in;
-            --in_left;
-            iconv(p.to_utf8, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-}
-
 void flush(printer &p)
 {
-    if (p.to_utf8 != reinterpret_cast<iconv_t>(-1))
-        write_converted(p, p.text.data(), p.used);
-    else
+    if (p.utf8) {
+        if (p.converted.size() < 2 * p.used)
+            p.converted.resize(2 * p.used);
+        write_all(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
+    } else {
         write_all(p, p.text.data(), p.used);
+    }
     p.used = 0;
 }
 
@@ -84,6 +69,13 @@ void append(printer &p, const char *s, size_t len)
 
 char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 {
+    bool plain = true;
+    for (size_t i = 0; i < len && plain; ++i)
+        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\\';
+    if (plain) {
+        std::memcpy(to, s, len);
+        return to + len;
+    }
     for (size_t i = 0; i < len; ++i) {
         unsigned char c = s[i];
         if (is_gbk_lead(c) && i + 1 < len && is_gbk_trail(s[i + 1])) {
@@ -134,12 +126,6 @@ const char *line_end(const printer &p)
 
 } // namespace
 
-printer::~printer()
-{
-    if (to_utf8 != reinterpret_cast<iconv_t>(-1))
-        iconv_close(to_utf8);
-}
-
 bool utf8_terminal(int fd)
 {
     if (!isatty(fd) || !std::setlocale(LC_CTYPE, ""))
@@ -152,14 +138,13 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
     p.fd = fd;
     p.csv = csv;
     p.text.resize(flush_at + 4096);
+    p.utf8 = utf8;
     if (utf8) {
-        p.to_utf8 = iconv_open("UTF-8", "GBK");
-        if (p.to_utf8 == reinterpret_cast<iconv_t>(-1)) {
+        if (!gbk_table_fill(p.gbk)) {
             std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
-        // A GBK character of two bytes is at most three in UTF-8.
-        p.converted.resize(p.text.size() / 2 * 3 + 16);
+        p.converted.resize(2 * p.text.size());
     }
     return true;
 }

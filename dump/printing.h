@@ -8,24 +8,21 @@
 // Text fields end at their NUL; the bytes after it are not printed.
 #pragma once
 #include <cstddef>
-#include <iconv.h>
 #include <vector>
 
 #include "../console/layout.h"
+#include "gbk_to_utf8.h"
 
 struct printer {
     int fd = 1;
     bool csv = false;
-    iconv_t to_utf8 = reinterpret_cast<iconv_t>(-1); // open when converting
+    bool utf8 = false;
+    gbk_table gbk;                                   // filled when converting
     std::vector<char> text;                          // GBK lines not yet written
     size_t used = 0;
     std::vector<char> converted;
     bool failed = false;                             // a write failed; nothing more is written
     int error = 0;
-    printer() = default;
-    printer(const printer &) = delete;
-    printer &operator=(const printer &) = delete;
-    ~printer();
 };
 
 // True when `fd` is a terminal whose locale character set is UTF-8.
