@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <ftw.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +185,34 @@ TEST(dump_format, utf8_converts_the_gbk_text)
     EXPECT_EQ(r.out, std::string(full_header) + u8"1\t张三\t2\tman\tb\tt\t?!\t上海\n");
     // Through a pipe without the option the bytes stay GBK.
     EXPECT_EQ(run_dump({}, {{"a.txt", rec}}).out, std::string(full_header) + "1\t张三\t2\tman\tb\tt\t\xff!\t上海\n");
+}
+
+TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
+{
+    char path[] = "/tmp/roster-dump-pty-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        execl(ROSTER_DUMP, ROSTER_DUMP, path, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    close(master);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    remove(path);
+    // The terminal turns each line feed into CR LF.
+    EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + std::string(u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n"));
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
 }
 
 TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
