@@ -1,0 +1,69 @@
+#include "gbk_to_utf8.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iconv.h>
+
+namespace {
+
+size_t index_of(unsigned char lead, unsigned char trail)
+{
+    return static_cast<size_t>(lead - 0x81) * 256 + trail;
+}
+
+} // namespace
+
+bool gbk_table_fill(gbk_table &t)
+{
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    t.pairs.assign(index_of(0xfe, 0xff) + 1, utf8_char{0, {}});
+    for (unsigned lead = 0x81; lead <= 0xfe; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xfe; ++trail) {
+            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
+            char *from = in, *to = c.bytes;
+            size_t in_left = sizeof in, out_left = sizeof c.bytes;
+            if (iconv(cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
+                c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return true;
+}
+
+size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
+{
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(from);
+    char *start = to;
+    for (size_t i = 0; i < size;) {
+        // Runs of ASCII, the bulk of most records, eight bytes at a time.
+        uint64_t word;
+        if (i + 8 <= size && (std::memcpy(&word, s + i, 8), (word & 0x8080808080808080u) == 0)) {
+            std::memcpy(to, s + i, 8);
+            to += 8;
+            i += 8;
+            continue;
+        }
+        unsigned char c = s[i];
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0x81 && c <= 0xfe && i + 1 < size) {
+            const utf8_char &u = t.pairs[index_of(c, s[i + 1])];
+            if (u.len > 0) {
+                for (unsigned k = 0; k < u.len; ++k)
+                    *to++ = u.bytes[k];
+                i += 2;
+                continue;
+            }
+        }
+        *to++ = '?';
+        ++i;
+    }
+    return static_cast<size_t>(to - start);
+}

@@ -1,0 +1,85 @@
+#include "options.h"
+
+#include <cstdio>
+#include <cstring>
+#include <getopt.h>
+
+#include "../early/student.h"
+#include "../records/student.h"
+
+namespace {
+
+const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
+
+const char usage[] =
+    "Usage: roster_dump [--layout full|entry|first] [--csv] [--utf8] [FILE]\n"
+    "Prints the records of a roster archive (default FILE: a.txt), one per line.\n"
+    "\n"
+    "  --layout NAME  record layout of the file: full (208 bytes, the default),\n"
+    "                 entry (220 bytes) or first (216 bytes)\n"
+    "  --csv          comma-separated values (RFC 4180) instead of tab-separated\n"
+    "  --utf8         convert the GBK text to UTF-8 (done anyway at a UTF-8 terminal)\n"
+    "  --help         show this help and exit\n";
+
+} // namespace
+
+const record_layout *find_layout(const char *name)
+{
+    for (const record_layout *l : layouts)
+        if (std::strcmp(l->name, name) == 0)
+            return l;
+    return nullptr;
+}
+
+void print_usage(FILE *to)
+{
+    std::fputs(usage, to);
+}
+
+parse_result parse_options(int argc, char **argv, dump_options &opts)
+{
+    enum { OPT_LAYOUT = 256, OPT_CSV, OPT_UTF8, OPT_HELP };
+    static const option longs[] = {
+        {"layout", required_argument, nullptr, OPT_LAYOUT},
+        {"csv", no_argument, nullptr, OPT_CSV},
+        {"utf8", no_argument, nullptr, OPT_UTF8},
+        {"help", no_argument, nullptr, OPT_HELP},
+        {nullptr, 0, nullptr, 0},
+    };
+    opts.layout = &full_layout;
+    optind = 0; // a fresh scan, also when called more than once
+    for (;;) {
+        int c = getopt_long(argc, argv, "", longs, nullptr);
+        if (c == -1)
+            break;
+        switch (c) {
+        case OPT_LAYOUT:
+            opts.layout = find_layout(optarg);
+            if (!opts.layout) {
+                std::fprintf(stderr, "roster_dump: unknown layout '%s'\n", optarg);
+                print_usage(stderr);
+                return PARSE_BAD;
+            }
+            break;
+        case OPT_CSV:
+            opts.csv = true;
+            break;
+        case OPT_UTF8:
+            opts.utf8 = true;
+            break;
+        case OPT_HELP:
+            return PARSE_HELP;
+        default: // getopt_long has said what was wrong
+            print_usage(stderr);
+            return PARSE_BAD;
+        }
+    }
+    if (argc - optind > 1) {
+        std::fprintf(stderr, "roster_dump: only one file at a time\n");
+        print_usage(stderr);
+        return PARSE_BAD;
+    }
+    if (optind < argc)
+        opts.path = argv[optind];
+    return PARSE_OK;
+}

@@ -1,0 +1,214 @@
+#include "printing.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <langinfo.h>
+#include <unistd.h>
+
+namespace {
+
+const size_t flush_at = 1u << 20;
+
+bool is_gbk_lead(unsigned char c)
+{
+    return c >= 0x81 && c <= 0xfe;
+}
+
+bool is_gbk_trail(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xfe && c != 0x7f;
+}
+
+void write_all(printer &p, const char *data, size_t size)
+{
+    while (size > 0 && !p.failed) {
+        ssize_t n = write(p.fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            p.failed = true;
+            p.error = errno;
+            return;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+void flush(printer &p)
+{
+    if (p.utf8) {
+        if (p.converted.size() < 2 * p.used)
+            p.converted.resize(2 * p.used);
+        write_all(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
+    } else {
+        write_all(p, p.text.data(), p.used);
+    }
+    p.used = 0;
+}
+
+// Room for `size` more bytes.
+char *reserve(printer &p, size_t size)
+{
+    if (p.text.size() - p.used < size) {
+        flush(p);
+        if (p.text.size() < size)
+            p.text.resize(size);
+    }
+    return p.text.data() + p.used;
+}
+
+void append(printer &p, const char *s, size_t len)
+{
+    std::memcpy(reserve(p, len), s, len);
+    p.used += len;
+}
+
+char *put_tsv_text(char *to, const unsigned char *s, size_t len)
+{
+    bool plain = true;
+    for (size_t i = 0; i < len && plain; ++i)
+        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\\';
+    if (plain) {
+        std::memcpy(to, s, len);
+        return to + len;
+    }
+    for (size_t i = 0; i < len; ++i) {
+        unsigned char c = s[i];
+        if (is_gbk_lead(c) && i + 1 < len && is_gbk_trail(s[i + 1])) {
+            *to++ = static_cast<char>(c);
+            *to++ = static_cast<char>(s[++i]);
+        } else if (c == '\t' || c == '\n' || c == '\\') {
+            *to++ = '\\';
+            *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : '\\';
+        } else {
+            *to++ = static_cast<char>(c);
+        }
+    }
+    return to;
+}
+
+// The bytes that make RFC 4180 quote a field are all below 0x40, so they
+// never occur inside a GBK character.
+char *put_csv_text(char *to, const unsigned char *s, size_t len)
+{
+    bool quote = false;
+    for (size_t i = 0; i < len && !quote; ++i)
+        quote = s[i] == ',' || s[i] == '"' || s[i] == '\r' || s[i] == '\n';
+    if (!quote) {
+        std::memcpy(to, s, len);
+        return to + len;
+    }
+    *to++ = '"';
+    for (size_t i = 0; i < len; ++i) {
+        if (s[i] == '"')
+            *to++ = '"';
+        *to++ = static_cast<char>(s[i]);
+    }
+    *to++ = '"';
+    return to;
+}
+
+template <typename T> char *put_number(char *to, const char *rec, size_t member)
+{
+    T v;
+    std::memcpy(&v, rec + member, sizeof v);
+    return std::to_chars(to, to + 24, v).ptr;
+}
+
+const char *line_end(const printer &p)
+{
+    return p.csv ? "\r\n" : "\n";
+}
+
+} // namespace
+
+bool utf8_terminal(int fd)
+{
+    if (!isatty(fd) || !std::setlocale(LC_CTYPE, ""))
+        return false;
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+bool printer_open(printer &p, int fd, bool csv, bool utf8)
+{
+    p.fd = fd;
+    p.csv = csv;
+    p.text.resize(flush_at + 4096);
+    p.utf8 = utf8;
+    if (utf8) {
+        if (!gbk_table_fill(p.gbk)) {
+            std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
+            return false;
+        }
+        p.converted.resize(2 * p.text.size());
+    }
+    return true;
+}
+
+void print_header(printer &p, const record_layout &layout)
+{
+    const char sep = p.csv ? ',' : '\t';
+    bool first = true;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.kind == FIELD_ZERO)
+            continue;
+        if (!first)
+            append(p, &sep, 1);
+        append(p, f.name, std::strlen(f.name));
+        first = false;
+    }
+    append(p, line_end(p), std::strlen(line_end(p)));
+}
+
+void print_record(printer &p, const record_layout &layout, const void *record)
+{
+    const char *rec = static_cast<const char *>(record);
+    const char sep = p.csv ? ',' : '\t';
+    // Worst case: every text byte doubled, quotes, separators, numbers.
+    char *const start = reserve(p, 2 * layout.size + 32 * layout.count + 2);
+    char *to = start;
+    bool first = true;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.kind == FIELD_ZERO)
+            continue;
+        if (!first)
+            *to++ = sep;
+        first = false;
+        switch (f.kind) {
+        case FIELD_I64:
+            to = put_number<long long>(to, rec, f.member);
+            break;
+        case FIELD_I32:
+            to = put_number<int>(to, rec, f.member);
+            break;
+        case FIELD_TEXT: {
+            const unsigned char *s = reinterpret_cast<const unsigned char *>(rec + f.member);
+            size_t len = strnlen(rec + f.member, f.size);
+            to = p.csv ? put_csv_text(to, s, len) : put_tsv_text(to, s, len);
+            break;
+        }
+        case FIELD_ZERO:
+            break;
+        }
+    }
+    if (p.csv)
+        *to++ = '\r';
+    *to++ = '\n';
+    p.used += static_cast<size_t>(to - start);
+}
+
+bool printer_finish(printer &p)
+{
+    flush(p);
+    if (p.failed) {
+        std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(p.error));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,361 @@
+// roster_dump end to end: archive files built byte by byte from their
+// offsets, and archives written by the editions themselves, read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <ftw.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "archive_bytes.h"
+#include "run_program.h"
+
+#ifdef ROSTER_DUMP
+
+namespace {
+
+struct dump_result {
+    std::string out, err;
+    int status = -1;
+};
+
+int remove_entry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return ::remove(path);
+}
+
+// Runs roster_dump with `args` in a fresh directory holding `files`
+// (name, bytes); `a.txt` is the default archive.
+dump_result run_dump(const std::vector<std::string> &args,
+                     const std::vector<std::pair<std::string, std::string>> &files = {})
+{
+    const char *tmp = getenv("TMPDIR");
+    std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/roster-dump-XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        abort();
+    for (const auto &f : files)
+        write_file(dir + "/" + f.first, f.second);
+    std::string out_path = dir + "/.out", err_path = dir + "/.err";
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open("/dev/null", O_RDONLY);
+        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char *> argv{const_cast<char *>(ROSTER_DUMP)};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ROSTER_DUMP, argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    dump_result r;
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    r.out = read_file(out_path);
+    r.err = read_file(err_path);
+    nftw(dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    return r;
+}
+
+// Bytes after a NUL that a reader must not show: what a longer earlier
+// entry leaves behind in a reused record.
+void put_stale(std::string &rec, size_t offset, const char *text, const char *stale)
+{
+    put_text(rec, offset + std::strlen(text) + 1, stale);
+    put_text(rec, offset, text);
+    rec[offset + std::strlen(text)] = '\0';
+}
+
+struct early_fields {
+    const char *num, *name;
+    int age;
+    const char *sex, *birthday, *addr, *tel, *email;
+};
+
+// 220 bytes (roster_entry) or 216 (roster_first).
+std::string early_record(const early_fields &f, size_t size)
+{
+    std::string rec(size, '\0');
+    put_text(rec, 0, f.num);
+    put_text(rec, 20, f.name);
+    put_le(rec, 40, static_cast<uint32_t>(f.age), 4);
+    put_text(rec, 44, f.sex);
+    put_text(rec, 51, f.birthday);
+    put_text(rec, 71, f.addr);
+    put_text(rec, 171, f.tel);
+    put_text(rec, 186, f.email);
+    return rec;
+}
+
+const char full_header[] = "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\n";
+const char early_header[] = "num\tname\tage\tsex\tbirthday\taddr\ttel\temail\n";
+
+const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
+const char tom_tsv[] = "17\tTom\t20\tman\t2001/02/03\t13800000000\ttom@example.com\tBeijing\n";
+
+TEST(dump_full, records_read_back_field_for_field)
+{
+    std::string stale = full_record({-5, "张三", 19, "woman", "1999/09/09", "110", "a@b.c", "上海"});
+    put_stale(stale, 8, "张三", "Longer");
+    put_stale(stale, 104, "上海", "the old address");
+    put_le(stale, 204, 0xdeadbeef, 4); // the link slot is not shown
+    // Widest values: 19-byte name, 99-byte address, extreme numbers.
+    const std::string addr(99, 'a');
+    std::string wide = full_record({-9223372036854775807LL - 1, "1234567890123456789", -2147483647 - 1,
+                                    "woman", "b", "t", "e", addr.c_str()});
+    // A field with no NUL at all is shown to its full width.
+    std::string full_sex = full_record({9223372036854775807LL, "N", 2147483647, "", "", "", "", ""});
+    put_text(full_sex, 32, "abcdefg");
+
+    dump_result r = run_dump({}, {{"a.txt", full_record(tom) + stale + wide + full_sex}});
+    EXPECT_EQ(r.out, std::string(full_header) + tom_tsv +
+                         "-5\t张三\t19\twoman\t1999/09/09\t110\ta@b.c\t上海\n"
+                         "-9223372036854775808\t1234567890123456789\t-2147483648\twoman\tb\tt\te\t" +
+                         addr + "\n"
+                         "9223372036854775807\tN\t2147483647\tabcdefg\t\t\t\t\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(dump_early, both_layouts_read_back_field_for_field)
+{
+    const struct {
+        const char *layout;
+        size_t size;
+    } cases[] = {{"entry", 220}, {"first", 216}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::string first = early_record({"A17", "王小明", 20, "man", "2001/02/03", "北京", "138", "m@x.cn"}, c.size);
+        std::string second = early_record({"", "", -1, "woman", "", "", "", ""}, c.size);
+        put_stale(second, 0, "9", "234567890123456");
+        put_stale(second, 20, "Li", "王小明");
+        put_stale(second, 186, "e", "ail@example.com");
+        if (c.size == 220)
+            put_le(second, 216, 0xffffffff, 4);
+        const std::string email(29, 'e');
+        std::string third = early_record({"1234567890123456789", "x", 0, "man", "b", "a", "12345678901234", email.c_str()}, c.size);
+
+        dump_result r = run_dump({"--layout", c.layout, "roster.dat"}, {{"roster.dat", first + second + third}});
+        EXPECT_EQ(r.out, std::string(early_header) +
+                             "A17\t王小明\t20\tman\t2001/02/03\t北京\t138\tm@x.cn\n"
+                             "9\tLi\t-1\twoman\t\t\t\te\n"
+                             "1234567890123456789\tx\t0\tman\tb\ta\t12345678901234\t" + email + "\n");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// A GBK character whose second byte is a backslash (0x5C).
+const char gbk_backslash[] = "\x95\x5c";
+
+TEST(dump_format, tsv_escapes_tab_line_feed_and_backslash_only)
+{
+    std::string rec = full_record({1, "a\tb", 2, "m", "x\\y", "t", "e", "l1\nl2"});
+    put_text(rec, 74, gbk_backslash);
+    dump_result r = run_dump({}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, std::string(full_header) + "1\ta\\tb\t2\tm\tx\\\\y\tt\t" + gbk_backslash + "\tl1\\nl2\n");
+}
+
+TEST(dump_format, csv_quotes_as_rfc_4180)
+{
+    std::string rec = full_record({-3, "a,b", 2, "m", "say \"hi\"", "cr\r", "plain", "l1\nl2"});
+    std::string rec2 = full_record({4, "张三", 5, "x\\y", "a\tb", "", "", gbk_backslash});
+    dump_result r = run_dump({"--csv"}, {{"a.txt", rec + rec2}});
+    EXPECT_EQ(r.out, "num,name,age,sex,birthday,tel,email,addr\r\n"
+                     "-3,\"a,b\",2,m,\"say \"\"hi\"\"\",\"cr\r\",plain,\"l1\nl2\"\r\n"
+                     "4,张三,5,x\\y,a\tb,,," + std::string(gbk_backslash) + "\r\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(dump_format, utf8_converts_the_gbk_text)
+{
+    std::string rec = full_record({1, "张三", 2, "man", "b", "t", "e", "上海"});
+    put_text(rec, 74, "\xff!"); // not GBK
+    dump_result r = run_dump({"--utf8"}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, std::string(full_header) + u8"1\t张三\t2\tman\tb\tt\t?!\t上海\n");
+    // Through a pipe without the option the bytes stay GBK.
+    EXPECT_EQ(run_dump({}, {{"a.txt", rec}}).out, std::string(full_header) + "1\t张三\t2\tman\tb\tt\t\xff!\t上海\n");
+}
+
+TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
+{
+    char path[] = "/tmp/roster-dump-pty-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
+    int master = -1;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        execl(ROSTER_DUMP, ROSTER_DUMP, path, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    close(master);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    remove(path);
+    // The terminal turns each line feed into CR LF.
+    EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + std::string(u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n"));
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+}
+
+TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
+{
+    dump_result r = run_dump({}, {{"a.txt", full_record(tom) + full_record(tom) + std::string(100, 'x')}});
+    EXPECT_EQ(r.out, std::string(full_header) + tom_tsv + tom_tsv);
+    EXPECT_NE(r.err.find("a.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("size 516"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("last 100 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
+
+    // A full record read with the larger entry layout is all trailing bytes.
+    r = run_dump({"--layout=entry"}, {{"a.txt", full_record(tom)}});
+    EXPECT_EQ(r.out, early_header);
+    EXPECT_NE(r.err.find("size 208"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("last 208 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(dump_file, an_empty_file_is_a_header_alone)
+{
+    dump_result r = run_dump({"--csv"}, {{"a.txt", ""}});
+    EXPECT_EQ(r.out, "num,name,age,sex,birthday,tel,email,addr\r\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(dump_file, a_missing_file_is_an_error)
+{
+    for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"nothere.dat"}}) {
+        dump_result r = run_dump(args);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(args.empty() ? "a.txt" : "nothere.dat"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("No such file"), std::string::npos) << r.err;
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
+{
+    // More than one 4 MiB block of records.
+    const int count = 50000;
+    std::string archive, expected = full_header;
+    for (int i = 0; i < count; ++i) {
+        archive += full_record({i, "N", i % 100, "m", "b", "t", "e", "a"});
+        expected += std::to_string(i) + "\tN\t" + std::to_string(i % 100) + "\tm\tb\tt\te\ta\n";
+    }
+    dump_result r = run_dump({"--utf8"}, {{"a.txt", archive}});
+    EXPECT_TRUE(r.out == expected) << "output differs; " << r.out.size() << " bytes, expected " << expected.size();
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(dump_options, command_lines)
+{
+    const std::string usage = "Usage: roster_dump ";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        bool usage_on_stdout, usage_on_stderr;
+    } cases[] = {
+        {{"--help"}, 0, true, false},
+        {{"--csv", "--help"}, 0, true, false},
+        {{"--bogus"}, 2, false, true},
+        {{"-x"}, 2, false, true},
+        {{"--layout"}, 2, false, true},
+        {{"--layout", "wide"}, 2, false, true},
+        {{"--layout="}, 2, false, true},
+        {{"a.txt", "b.txt"}, 2, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        dump_result r = run_dump(c.args, {{"a.txt", full_record(tom)}});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out.rfind(usage, 0) == 0, c.usage_on_stdout) << r.out;
+        EXPECT_EQ(r.err.find(usage) != std::string::npos, c.usage_on_stderr) << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+TEST(dump_options, the_file_may_come_before_or_after_the_options)
+{
+    std::string rec = early_record({"1", "n", 2, "man", "b", "a", "t", "e"}, 216);
+    const char expected[] = "num,name,age,sex,birthday,addr,tel,email\r\n1,n,2,man,b,a,t,e\r\n";
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"x.dat", "--layout", "first", "--csv"}, {"--csv", "--layout=first", "--", "x.dat"}}) {
+        dump_result r = run_dump(args, {{"x.dat", rec}});
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// The archives the editions write, read back.
+
+std::string dump_archive_of(const run_result &written, const std::vector<std::string> &args)
+{
+    dump_result r = run_dump(args, {{"a.txt", written.archive}});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    return r.out;
+}
+
+#ifdef ROSTER_FULL
+TEST(dump_editions, the_full_edition_archive)
+{
+    const char tom_line[] = "17\nTom\n20\nman\n2001/02/03\n13800000000\ntom@example.com\nBeijing\n";
+    for (const char *program : {ROSTER_FULL, ROSTER_ALT}) {
+        SCOPED_TRACE(program);
+        run_result w = run_program(program, std::string("1") + tom_line + "0\nx1" +
+                                                "-4\n张三\n19\nwoman\nd\nt\ne\n上海\n0\nx\x1b");
+        ASSERT_EQ(w.archive.size(), 2u * 208);
+        EXPECT_EQ(dump_archive_of(w, {}),
+                  std::string(full_header) + tom_tsv + "-4\t张三\t19\twoman\td\tt\te\t上海\n");
+    }
+}
+#endif
+
+// Two students, the second with shorter answers: the reused record keeps
+// the tails of the first after each NUL.
+const char early_students[] = "1234567890\n王小明\n20\nman\n2001/02/03\nBeijing\n13800000000\nlong@example.com\ny\n"
+                              "7\nLi\n21\nwoman\n1999/9/9\nSH\n110\na@b\nn\n";
+const char early_dump[] = "1234567890\t王小明\t20\tman\t2001/02/03\tBeijing\t13800000000\tlong@example.com\n"
+                          "7\tLi\t21\twoman\t1999/9/9\tSH\t110\ta@b\n";
+
+#ifdef ROSTER_ENTRY
+TEST(dump_editions, the_roster_entry_archive)
+{
+    run_result w = run_program(ROSTER_ENTRY, std::string("1") + early_students);
+    ASSERT_EQ(w.archive.size(), 2u * 220);
+    EXPECT_EQ(dump_archive_of(w, {"--layout", "entry"}), std::string(early_header) + early_dump);
+}
+#endif
+
+#ifdef ROSTER_FIRST
+TEST(dump_editions, the_roster_first_archive)
+{
+    run_result w = run_program(ROSTER_FIRST, std::string("1\n") + early_students);
+    ASSERT_EQ(w.archive.size(), 2u * 216);
+    EXPECT_EQ(dump_archive_of(w, {"--layout", "first"}), std::string(early_header) + early_dump);
+}
+#endif
+
+} // namespace
+
+#endif // ROSTER_DUMP

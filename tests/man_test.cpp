@@ -1,0 +1,95 @@
+// The manual pages: each renders without a warning, and its record layout
+// table says what the layout code reads and writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "../early/student.h"
+#include "../records/student.h"
+#include "run_program.h"
+
+namespace {
+
+const std::string man_dir = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../man/";
+
+struct rendered {
+    std::string out, err;
+    int status = -1;
+};
+
+rendered render(const std::string &page)
+{
+    char err_path[] = "/tmp/roster-man-XXXXXX";
+    int fd = mkstemp(err_path);
+    if (fd < 0)
+        abort();
+    close(fd);
+    std::string command = "MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
+    rendered r;
+    FILE *p = popen(command.c_str(), "r");
+    if (!p)
+        abort();
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+        r.out.append(buf, n);
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = read_file(err_path);
+    remove(err_path);
+    return r;
+}
+
+const struct {
+    const char *program;
+    const record_layout *layout; // null: the page has no layout table
+} pages[] = {
+    {"roster_full", &full_layout},
+    {"roster_alt", &full_layout},
+    {"roster_entry", &early::entry_layout},
+    {"roster_first", &early::first_layout},
+    {"roster_dump", nullptr},
+};
+
+TEST(man_pages, render_without_warnings)
+{
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.program);
+        rendered r = render(man_dir + p.program + ".1");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char *section : {"NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS"})
+            EXPECT_NE(r.out.find(section), std::string::npos) << section;
+        EXPECT_NE(r.out.find(p.program), std::string::npos);
+    }
+}
+
+TEST(man_pages, layout_tables_match_the_layout_code)
+{
+    for (const auto &p : pages) {
+        if (!p.layout)
+            continue;
+        SCOPED_TRACE(p.program);
+        std::istringstream source(read_file(man_dir + p.program + ".1"));
+        std::string rows, line;
+        bool in_table = false;
+        while (std::getline(source, line)) {
+            if (line == ".TS" || line == ".TE")
+                in_table = line == ".TS";
+            else if (in_table && !line.empty() && line[0] >= '0' && line[0] <= '9')
+                rows += line.substr(0, line.find(';', line.find(';', line.find(';') + 1) + 1)) + "\n";
+        }
+        std::string expected;
+        for (size_t i = 0; i < p.layout->count; ++i) {
+            const layout_field &f = p.layout->fields[i];
+            expected += std::to_string(f.offset) + ";" + std::to_string(f.size) + ";" + f.name + "\n";
+        }
+        EXPECT_EQ(rows, expected);
+        EXPECT_NE(read_file(man_dir + p.program + ".1").find(std::to_string(p.layout->size) + "-byte records"),
+                  std::string::npos);
+    }
+}
+
+} // namespace
