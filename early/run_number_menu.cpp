@@ -8,30 +8,26 @@ int run_number_menu(edition ed)
 {
     welcome(ed);
     int choice = 0;
-    switch (read_int(choice)) {
-    case READ_ENDED:
+    read_result answer = read_int(choice);
+    if (answer == READ_ENDED)
+        return con_close();
+    if (answer == READ_REFUSED)
+        choice = 0; // no number counts as a wrong one; there is no second try
+    switch (choice) {
+    case 1:
+        First(ed);
         break;
-    case READ_REFUSED:
-        choice = 0;
-        [[fallthrough]];
-    case READ_OK:
-        switch (choice) {
-        case 1:
-            First(ed);
-            break;
-        case 2:
-            Second();
-            break;
-        case 3:
-            Third();
-            break;
-        case 4:
-            Fourth();
-            break;
-        default:
-            out("输入有误，请重新输入正确的序号。");
-            break;
-        }
+    case 2:
+        Second();
+        break;
+    case 3:
+        Third();
+        break;
+    case 4:
+        Fourth();
+        break;
+    default:
+        out("输入有误，请重新输入正确的序号。");
         break;
     }
     return con_close();
