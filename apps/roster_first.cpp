@@ -1,0 +1,8 @@
+#include "../console/console.h"
+#include "../early/editions.h"
+
+int main()
+{
+    con_open();
+    return early::run_number_menu(early::first_edition);
+}

@@ -1,0 +1,18 @@
+// roster_first offers items 2 to 4 but never built them.
+#include "editions.h"
+
+namespace early {
+
+void Second()
+{
+}
+
+void Third()
+{
+}
+
+void Fourth()
+{
+}
+
+} // namespace early
