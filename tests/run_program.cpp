@@ -5,9 +5,11 @@
 #include <fstream>
 #include <ftw.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,7 @@ int remove_entry(const char *path, const struct stat *, int, struct FTW *)
 
 run_result::run_result(run_result &&other) noexcept
     : out(std::move(other.out)), status(other.status), signal(other.signal),
-      has_archive(other.has_archive), archive(std::move(other.archive)), dir(std::move(other.dir))
+      max_rss_kb(other.max_rss_kb), has_archive(other.has_archive), archive(std::move(other.archive)), dir(std::move(other.dir))
 {
     other.dir.clear();
 }
@@ -72,11 +74,22 @@ run_result run_program(const char *program, const std::string &input,
             _exit(127);
         dup2(in, 0);
         dup2(outfd, 1);
-        execl(program, program, static_cast<char *>(nullptr));
+        std::vector<std::string> words;
+        std::istringstream wrapper(getenv("ROSTER_WRAPPER") ? getenv("ROSTER_WRAPPER") : "");
+        for (std::string w; wrapper >> w;)
+            words.push_back(w);
+        words.push_back(program);
+        std::vector<char *> argv;
+        for (std::string &w : words)
+            argv.push_back(&w[0]);
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    struct rusage usage {};
+    wait4(pid, &wstatus, 0, &usage);
+    r.max_rss_kb = usage.ru_maxrss;
     if (WIFEXITED(wstatus))
         r.status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus))

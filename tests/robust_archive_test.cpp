@@ -1,0 +1,225 @@
+// The archive only ever grows by whole records: when a program fails to
+// open or write it, when it is killed at any moment, and when several
+// programs append to one archive at once.
+#include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "robust_programs.h"
+#include "run_program.h"
+
+namespace {
+
+using namespace robust;
+
+std::string one_student_session(const program &p)
+{
+    return archiving_session(p.k, {plain_student("17")});
+}
+
+TEST(robust_archive, an_archive_that_is_a_directory_ends_every_program_with_status_1)
+{
+    for (const program &p : programs) {
+        SCOPED_TRACE(p.name);
+        run_result r = run_program(p.path, one_student_session(p), [](const std::string &dir) {
+            ASSERT_EQ(mkdir((dir + "/a.txt").c_str(), 0777), 0);
+        });
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.status, 1);
+        const std::string line = "cannot open file\n";
+        ASSERT_GE(r.out.size(), line.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << "the last thing printed";
+    }
+}
+
+TEST(robust_archive, a_full_disk_ends_every_program_with_status_1)
+{
+    for (const program &p : programs) {
+        SCOPED_TRACE(p.name);
+        run_result r = run_program(p.path, one_student_session(p), [](const std::string &dir) {
+            ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
+        });
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.status, 1);
+        const std::string line = "file write error\n";
+        ASSERT_GE(r.out.size(), line.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << "the last thing printed";
+    }
+}
+
+// Starts `path` in `dir` with standard input from `input` and output dropped.
+pid_t start(const char *path, const std::string &dir, const std::string &input)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open(input.c_str(), O_RDONLY);
+        int null = open("/dev/null", O_WRONLY);
+        if (in < 0 || null < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(null, 1);
+        execl(path, path, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+struct temp_dir {
+    std::string path;
+    temp_dir()
+    {
+        char pattern[] = "/tmp/roster-robust-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~temp_dir()
+    {
+        for (const char *name : {"/a.txt", "/input", "/gmon.out"})
+            unlink((path + name).c_str());
+        for (int i = 0; i < 16; ++i)
+            unlink((path + "/input" + std::to_string(i)).c_str());
+        rmdir(path.c_str());
+    }
+};
+
+// Students whose texts all have one length, so each record is as record_of says.
+std::vector<answers> numbered_students(char mark, int process, int count)
+{
+    std::vector<answers> v;
+    for (int i = 0; i < count; ++i) {
+        char num[16], name[16];
+        snprintf(num, sizeof num, "%c%02d%05d", mark, process, i);
+        snprintf(name, sizeof name, "n%02d-%05d", process, i);
+        answers a = plain_student(num);
+        a.name = name;
+        v.push_back(a);
+    }
+    return v;
+}
+
+// The full editions' numbers are 64-bit: the mark goes in the low byte, the
+// first byte of the record.
+std::vector<answers> full_students(char mark, int process, int count)
+{
+    std::vector<answers> v = numbered_students(mark, process, count);
+    for (int i = 0; i < count; ++i)
+        v[size_t(i)].num = std::to_string(static_cast<long long>(mark) | (static_cast<long long>(process) * 100000 + i) << 8);
+    return v;
+}
+
+std::vector<answers> students_for(const program &p, char mark, int process, int count)
+{
+    return p.k == FULL ? full_students(mark, process, count) : numbered_students(mark, process, count);
+}
+
+std::string records_of(const program &p, const std::vector<answers> &students)
+{
+    std::string all;
+    // Only the first record of each dialogue is archived; the full session has one student per dialogue.
+    for (const answers &a : students)
+        all += record_of(p.k, a);
+    return all;
+}
+
+TEST(robust_archive, a_program_killed_at_any_moment_leaves_whole_records)
+{
+    std::mt19937 random(7);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    for (const program &p : programs) {
+        SCOPED_TRACE(p.name);
+        temp_dir dir;
+        std::vector<answers> students = students_for(p, 'K', 1, 3000);
+        std::string expected = records_of(p, students);
+        write_file(dir.path + "/input", archiving_session(p.k, students));
+
+        // A whole run first: how long it takes, and the archive it leaves.
+        auto begin = std::chrono::steady_clock::now();
+        int wstatus = 0;
+        waitpid(start(p.path, dir.path, dir.path + "/input"), &wstatus, 0);
+        auto took = std::chrono::steady_clock::now() - begin;
+        ASSERT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+        ASSERT_EQ(read_file(dir.path + "/a.txt"), expected);
+        long long micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+
+        for (int kill_no = 0; kill_no < 12; ++kill_no) {
+            unlink((dir.path + "/a.txt").c_str());
+            std::uniform_int_distribution<long long> delay(0, micros);
+            long long after = delay(random);
+            SCOPED_TRACE("killed after " + std::to_string(after) + " us");
+            pid_t pid = start(p.path, dir.path, dir.path + "/input");
+            std::this_thread::sleep_for(std::chrono::microseconds(after));
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            std::string archive = read_file(dir.path + "/a.txt");
+            // Linux gives up a write between two pages once SIGKILL is
+            // pending, so only a record that straddles a page boundary can be
+            // cut, and then exactly at that boundary. Nothing else is torn.
+            if (archive.size() % p.record_size != 0)
+                EXPECT_EQ(archive.size() % page, 0u) << archive.size();
+            EXPECT_EQ(archive, expected.substr(0, archive.size()));
+        }
+    }
+}
+
+TEST(robust_archive, programs_appending_at_once_never_tear_or_interleave_records)
+{
+    // Two of each program, every record marked by its program's first byte.
+    const char marks[] = {'G', 'H', 'E', 'F'};
+    const int per_program = 2, students = 400;
+    temp_dir dir;
+    std::vector<pid_t> running;
+    std::vector<std::vector<answers>> typed_by(16);
+    for (int i = 0; i < 4; ++i) {
+        for (int copy = 0; copy < per_program; ++copy) {
+            int process = i * per_program + copy;
+            typed_by[size_t(process)] = students_for(programs[i], marks[i], process, students);
+            std::string input = dir.path + "/input" + std::to_string(process);
+            write_file(input, archiving_session(programs[i].k, typed_by[size_t(process)]));
+        }
+    }
+    for (int process = 0; process < 4 * per_program; ++process)
+        running.push_back(start(programs[process / per_program].path, dir.path,
+                                dir.path + "/input" + std::to_string(process)));
+    for (pid_t pid : running) {
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+    }
+
+    // Walk the archive record by record; each process's records come whole and in order.
+    std::string archive = read_file(dir.path + "/a.txt");
+    std::vector<int> next(16, 0);
+    size_t at = 0;
+    while (at < archive.size()) {
+        const char *mark = static_cast<const char *>(memchr(marks, archive[at], sizeof marks));
+        ASSERT_NE(mark, nullptr) << "no record starts at " << at;
+        const program &p = programs[mark - marks];
+        ASSERT_LE(at + p.record_size, archive.size()) << "a torn record at " << at;
+        std::string rec = archive.substr(at, p.record_size);
+        int process;
+        if (p.k == FULL) {
+            long long num = 0;
+            for (int b = 7; b >= 0; --b)
+                num = num << 8 | static_cast<unsigned char>(rec[size_t(b)]);
+            process = int((num >> 8) / 100000);
+        } else {
+            process = std::stoi(rec.substr(1, 2));
+        }
+        ASSERT_TRUE(process >= 0 && process < 4 * per_program && process / per_program == mark - marks)
+            << "a record of no process at " << at;
+        int &n = next[size_t(process)];
+        ASSERT_LT(n, students);
+        EXPECT_EQ(rec, record_of(p.k, typed_by[size_t(process)][size_t(n)])) << "record at " << at;
+        ++n;
+        at += p.record_size;
+    }
+    for (int process = 0; process < 4 * per_program; ++process)
+        EXPECT_EQ(next[size_t(process)], students) << "process " << process;
+}
+
+} // namespace
