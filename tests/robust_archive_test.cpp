@@ -159,8 +159,9 @@ TEST(robust_archive, a_program_killed_at_any_moment_leaves_whole_records)
             // Linux gives up a write between two pages once SIGKILL is
             // pending, so only a record that straddles a page boundary can be
             // cut, and then exactly at that boundary. Nothing else is torn.
-            if (archive.size() % p.record_size != 0)
+            if (archive.size() % p.record_size != 0) {
                 EXPECT_EQ(archive.size() % page, 0u) << archive.size();
+            }
             EXPECT_EQ(archive, expected.substr(0, archive.size()));
         }
     }
