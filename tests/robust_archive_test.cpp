@@ -2,7 +2,6 @@
 // open or write it, when it is killed at any moment, and when several
 // programs append to one archive at once.
 #include <chrono>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
@@ -52,40 +51,6 @@ TEST(robust_archive, a_full_disk_ends_every_program_with_status_1)
         EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << "the last thing printed";
     }
 }
-
-// Starts `path` in `dir` with standard input from `input` and output dropped.
-pid_t start(const char *path, const std::string &dir, const std::string &input)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        int in = open(input.c_str(), O_RDONLY);
-        int null = open("/dev/null", O_WRONLY);
-        if (in < 0 || null < 0 || chdir(dir.c_str()) != 0)
-            _exit(127);
-        dup2(in, 0);
-        dup2(null, 1);
-        execl(path, path, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-struct temp_dir {
-    std::string path;
-    temp_dir()
-    {
-        char pattern[] = "/tmp/roster-robust-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~temp_dir()
-    {
-        for (const char *name : {"/a.txt", "/input", "/gmon.out"})
-            unlink((path + name).c_str());
-        for (int i = 0; i < 16; ++i)
-            unlink((path + "/input" + std::to_string(i)).c_str());
-        rmdir(path.c_str());
-    }
-};
 
 // Students whose texts all have one length, so each record is as record_of says.
 std::vector<answers> numbered_students(char mark, int process, int count)

@@ -1,7 +1,10 @@
 // The four programs side by side for the robustness tests: where each is,
 // its record size, and how a session that archives students is typed.
 #pragma once
+#include <fcntl.h>
 #include <string>
+#include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 #include "archive_bytes.h"
@@ -75,5 +78,39 @@ inline answers plain_student(const std::string &num)
 {
     return {num, "Tom", "20", "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
 }
+
+// Starts `path` in `dir` with standard input from `input` and output dropped.
+inline pid_t start(const char *path, const std::string &dir, const std::string &input)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open(input.c_str(), O_RDONLY);
+        int null = open("/dev/null", O_WRONLY);
+        if (in < 0 || null < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(null, 1);
+        execl(path, path, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+struct temp_dir {
+    std::string path;
+    temp_dir()
+    {
+        char pattern[] = "/tmp/roster-robust-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~temp_dir()
+    {
+        for (const char *name : {"/a.txt", "/input", "/gmon.out"})
+            unlink((path + name).c_str());
+        for (int i = 0; i < 16; ++i)
+            unlink((path + "/input" + std::to_string(i)).c_str());
+        rmdir(path.c_str());
+    }
+};
 
 } // namespace robust
