@@ -10,6 +10,7 @@
 // the order of the v records in the sorted list.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -73,14 +74,14 @@ struct group_scratch {
 };
 
 // Orders the group members[0..m) (list positions, ascending) in place.
-// `seen` counts the records with smaller numbers by list position; `total`
-// is how many there are.
-void order_group(std::size_t *members, std::size_t m, const fenwick &seen, std::size_t total,
-                 group_scratch &s)
+// smaller_before[p] counts the records with smaller numbers before list
+// position p; `total` is how many there are in all.
+void order_group(std::size_t *members, std::size_t m, const std::vector<std::size_t> &smaller_before,
+                 std::size_t total, group_scratch &s)
 {
     s.smaller.resize(m);
     for (std::size_t j = 0; j < m; ++j)
-        s.smaller[j] = seen.before(members[j]);
+        s.smaller[j] = smaller_before[members[j]];
 
     // R is kept as a line and the offset at which R starts in it. Rotating
     // by r and appending inserts the new member at offset + r (mod |R|), and
@@ -129,6 +130,14 @@ void move_data(student *to, const student *from)
     to->next = next;
 }
 
+void prefetch(const student *rec)
+{
+    const char *bytes = reinterpret_cast<const char *>(rec);
+    for (std::size_t b = 0; b < sizeof *rec; b += 64)
+        __builtin_prefetch(bytes + b);
+    __builtin_prefetch(bytes + sizeof *rec - 1);
+}
+
 } // namespace
 
 student *sorting(student *head)
@@ -148,45 +157,59 @@ student *sorting(student *head)
     std::vector<std::size_t> from(n);
     for (std::size_t i = 0; i < n; ++i)
         from[i] = keyed[i].second;
+
+    // Each number's rank among the distinct numbers. Only groups of two or
+    // more need the walk, and only numbers up to the last such group count.
+    // starts[r] is where rank r begins in the sorted order.
+    std::vector<std::size_t> rank(n), starts;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 || keyed[i].first != keyed[i - 1].first)
+            starts.push_back(i);
+        else
+            counted = starts.size();
+        rank[keyed[i].second] = starts.size() - 1;
+    }
+    starts.push_back(n);
     keyed = {};
 
-    // Groups of equal numbers, smallest first; only groups of two or more
-    // need the walk, and only numbers up to the last such group need counting.
-    std::size_t counted_end = 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if (nodes[from[i]]->num == nodes[from[i - 1]]->num)
-            counted_end = i + 1;
+    // Smaller numbers before each member of a group, in one pass over the
+    // list with counts by rank: few distinct numbers keep the counts small.
+    std::vector<std::size_t> smaller_before(n);
     fenwick seen;
-    seen.clear(n);
-    group_scratch scratch;
-    for (std::size_t a = 0; a < counted_end;) {
-        const long long v = nodes[from[a]]->num;
-        std::size_t b = a + 1;
-        while (b < n && nodes[from[b]]->num == v)
-            ++b;
-        if (b - a > 1)
-            order_group(&from[a], b - a, seen, a, scratch);
-        for (std::size_t i = a; i < b; ++i)
-            seen.add(from[i]);
-        a = b;
-    }
-
-    // Node i takes the contents that stood at node from[i]: follow each
-    // cycle of that permutation with one spare record.
-    student spare;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (from[i] == i)
+    seen.clear(counted);
+    for (std::size_t p = 0; p < n; ++p) {
+        std::size_t r = rank[p];
+        if (r >= counted)
             continue;
-        move_data(&spare, nodes[i]);
-        std::size_t j = i;
-        while (from[j] != i) {
-            std::size_t k = from[j];
-            move_data(nodes[j], nodes[k]);
-            from[j] = j;
-            j = k;
-        }
-        move_data(nodes[j], &spare);
-        from[j] = j;
+        if (starts[r + 1] - starts[r] > 1)
+            smaller_before[p] = seen.before(r);
+        seen.add(r);
+    }
+    seen = {};
+
+    group_scratch scratch;
+    for (std::size_t r = 0; r < counted; ++r)
+        if (starts[r + 1] - starts[r] > 1)
+            order_group(&from[starts[r]], starts[r + 1] - starts[r], smaller_before, starts[r],
+                        scratch);
+    bool in_place = true;
+    for (std::size_t i = 0; i < n && in_place; ++i)
+        in_place = from[i] == i;
+    if (in_place) // a list browsed before
+        return head;
+
+    // Node i takes the contents that stood at node from[i]. With all of
+    // them copied aside first, the reads do not wait on one another, and
+    // each is fetched a few records ahead.
+    std::unique_ptr<student[]> aside(new student[n]);
+    for (std::size_t i = 0; i < n; ++i)
+        aside[i] = *nodes[i];
+    const std::size_t ahead = 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n)
+            prefetch(&aside[from[i + ahead]]);
+        move_data(nodes[i], &aside[from[i]]);
     }
     return head;
 }
