@@ -35,12 +35,16 @@ bool write_all(int fd, const char *p, size_t n)
     return true;
 }
 
+iconv_t typed_to_gbk = no_iconv;
+iconv_t typed_measure = no_iconv;
+std::string typed_held;
+
 // Runs iconv over all of `in`, appending to `to`. An input character that
-// cannot be converted is replaced by `bad(in, left)` question marks after
-// skipping that many bytes. Returns the number of bytes at the end that
-// form an incomplete character.
-template <typename Bad>
-size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to, Bad bad)
+// cannot be converted is skipped, `length` bytes of it, and replaced by "?";
+// by "??" for a two-byte one when `keep_columns`. Returns the number of bytes
+// at the end that form an incomplete character.
+size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
+                   size_t (*length)(const char *, size_t), bool keep_columns)
 {
     char chunk[4096];
     char *src = const_cast<char *>(in);
@@ -53,46 +57,39 @@ size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to, Bad
             continue;
         if (errno == EINVAL)
             return left;
-        size_t skip = bad(src, left);
-        to.append(skip > 1 && bad.wide ? 2 : 1, '?');
+        size_t skip = length(src, left);
+        to.append(skip == 2 && keep_columns ? 2 : 1, '?');
         src += skip;
         left -= skip;
     }
     return 0;
 }
 
-// The length of the GBK character at `p` that the target cannot show; a
-// two-byte one becomes "??" so that the columns stay where GBK puts them.
-struct bad_gbk {
-    bool wide = true;
-    size_t operator()(const char *p, size_t left) const
-    {
-        unsigned char c = static_cast<unsigned char>(p[0]);
-        if (left >= 2 && is_gbk_lead(c)) {
-            unsigned char t = static_cast<unsigned char>(p[1]);
-            if (t >= 0x40 && t <= 0xfe && t != 0x7f)
-                return 2;
-        }
-        return 1;
+// The length of a GBK character the terminal cannot show; "??" for a
+// two-byte one keeps the columns where a GBK console puts them.
+size_t gbk_length(const char *p, size_t left)
+{
+    unsigned char c = static_cast<unsigned char>(p[0]);
+    if (left >= 2 && is_gbk_lead(c)) {
+        unsigned char t = static_cast<unsigned char>(p[1]);
+        if (t >= 0x40 && t <= 0xfe && t != 0x7f)
+            return 2;
     }
-};
+    return 1;
+}
 
-// The length of the typed character at `p` that GBK cannot hold: measured
-// by decoding that one character, or 1 when it is not valid at all.
-struct bad_typed {
-    bool wide = false;
-    iconv_t measure;
-    size_t operator()(const char *p, size_t left) const
-    {
-        char *src = const_cast<char *>(p);
-        char wide_char[4];
-        char *dst = wide_char;
-        size_t room = sizeof wide_char, before = left;
-        iconv(measure, nullptr, nullptr, nullptr, nullptr);
-        iconv(measure, &src, &left, &dst, &room);
-        return before - left > 0 ? before - left : 1;
-    }
-};
+// The length of a typed character GBK cannot hold, measured by decoding
+// that one character; 1 when it is not valid at all.
+size_t typed_length(const char *p, size_t left)
+{
+    char *src = const_cast<char *>(p);
+    char wide[4];
+    char *dst = wide;
+    size_t room = sizeof wide, before = left;
+    iconv(typed_measure, nullptr, nullptr, nullptr, nullptr);
+    iconv(typed_measure, &src, &left, &dst, &room);
+    return before - left > 0 ? before - left : 1;
+}
 
 struct output_cookie {
     int fd;
@@ -107,7 +104,7 @@ ssize_t cookie_write(void *c, const char *buf, size_t size)
     std::string data = o.held;
     data.append(buf, size);
     o.converted.clear();
-    size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, bad_gbk());
+    size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
     o.held.assign(data, data.size() - cut, cut);
     return write_all(o.fd, o.converted.data(), o.converted.size()) ? ssize_t(size) : -1;
 }
@@ -120,10 +117,6 @@ int cookie_close(void *c)
     delete o;
     return ok ? 0 : -1;
 }
-
-iconv_t typed_to_gbk = no_iconv;
-iconv_t typed_measure = no_iconv;
-std::string typed_held;
 
 } // namespace
 
@@ -186,9 +179,7 @@ void convert_input(const char *from, size_t size, bool at_end, std::string &to)
 {
     std::string data = typed_held;
     data.append(from, size);
-    bad_typed bad;
-    bad.measure = typed_measure;
-    size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, bad);
+    size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, typed_length, false);
     typed_held.assign(data, data.size() - cut, cut);
     if (at_end && !typed_held.empty()) {
         to += '?';

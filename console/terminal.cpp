@@ -101,8 +101,8 @@ void terminal_key_mode()
 
 void terminal_line_mode()
 {
+    mode = LINE_MODE; // first, so that a resume in between cannot bring key mode back
     tcsetattr(tty, TCSANOW, &line_mode);
-    mode = LINE_MODE;
 }
 
 void terminal_restore()
