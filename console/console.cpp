@@ -94,6 +94,18 @@ void out(const char *fmt, ...)
     va_end(ap);
 }
 
+void out_text(const char *text)
+{
+    if (!stopped)
+        fputs_unlocked(text, sink);
+}
+
+void out_bytes(const char *bytes, size_t size)
+{
+    if (!stopped)
+        fwrite_unlocked(bytes, 1, size, sink);
+}
+
 void con_flush()
 {
     fflush(sink);
@@ -102,7 +114,7 @@ void con_flush()
 void clear_screen()
 {
     // Home, erase the screen, erase the scroll-back.
-    out("%s", screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }
 
 int read_key()

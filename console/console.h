@@ -27,6 +27,9 @@ bool con_stopped();
 
 // Output, buffered; written out before any read that has to wait.
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Text printed as it stands, without conversions.
+void out_text(const char *text);
+void out_bytes(const char *bytes, size_t size);
 void con_flush();
 void clear_screen();
 

@@ -78,21 +78,20 @@ bool read_word(char *field, size_t width)
 {
     if (!skip_space())
         return false;
+    // A word never crosses a line (a line feed ends it), so it is scanned
+    // within the current line.
+    const char *line = current_line.line.data();
+    size_t end = current_line.line.size(), i = current_line.pos;
     size_t cap = width - 1, n = 0;
     bool full = false;
     int c;
-    while ((c = line_peek()) >= 0 && !is_space(c)) {
-        line_take();
+    while (i < end && !is_space(c = static_cast<unsigned char>(line[i]))) {
+        ++i;
         if (full)
             continue;
         int trail = -1;
-        if (is_gbk_lead(c)) {
-            int t = line_peek();
-            if (t >= 0 && is_gbk_trail(t)) {
-                line_take();
-                trail = t;
-            }
-        }
+        if (is_gbk_lead(c) && i < end && is_gbk_trail(static_cast<unsigned char>(line[i])))
+            trail = static_cast<unsigned char>(line[i++]);
         size_t need = trail < 0 ? 1 : 2;
         if (n + need > cap) {
             full = true;
@@ -102,6 +101,7 @@ bool read_word(char *field, size_t width)
         if (trail >= 0)
             field[n++] = static_cast<char>(trail);
     }
+    current_line.pos = i;
     field[n] = '\0';
     return true;
 }

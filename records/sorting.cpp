@@ -10,7 +10,7 @@
 // the order of the v records in the sorted list.
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,39 +18,42 @@
 
 namespace {
 
-// Counts over positions 0..n-1, or the free slots among them.
-struct fenwick {
-    std::vector<std::size_t> tree; // 1-based
+// List positions and counts fit in `index`: 32 bits for any list that does.
 
-    static std::size_t low(std::size_t i) { return i & (0 - i); }
-    void clear(std::size_t n) { tree.assign(n + 1, 0); }
+// Counts over positions 0..n-1, or the free slots among them.
+template <typename index>
+struct fenwick {
+    std::vector<index> tree; // 1-based
+
+    static index low(index i) { return i & (0 - i); }
+    void clear(index n) { tree.assign(std::size_t(n) + 1, 0); }
     // Every position counts 1.
-    void fill(std::size_t n)
+    void fill(index n)
     {
-        tree.resize(n + 1);
-        for (std::size_t i = 1; i <= n; ++i)
+        tree.resize(std::size_t(n) + 1);
+        for (index i = 1; i <= n; ++i)
             tree[i] = low(i);
     }
-    void add(std::size_t pos)
+    void add(index pos)
     {
-        for (std::size_t i = pos + 1; i < tree.size(); i += low(i))
+        for (std::size_t i = std::size_t(pos) + 1; i < tree.size(); i += low(index(i)))
             ++tree[i];
     }
-    void remove(std::size_t pos)
+    void remove(index pos)
     {
-        for (std::size_t i = pos + 1; i < tree.size(); i += low(i))
+        for (std::size_t i = std::size_t(pos) + 1; i < tree.size(); i += low(index(i)))
             --tree[i];
     }
     // The count over the positions before `pos`.
-    std::size_t before(std::size_t pos) const
+    index before(index pos) const
     {
-        std::size_t sum = 0;
-        for (std::size_t i = pos; i > 0; i -= low(i))
+        index sum = 0;
+        for (index i = pos; i > 0; i -= low(i))
             sum += tree[i];
         return sum;
     }
     // The position of the counted one that has k counted ones before it.
-    std::size_t find(std::size_t k) const
+    index find(index k) const
     {
         std::size_t pos = 0, step = 1;
         while (step * 2 < tree.size())
@@ -61,26 +64,28 @@ struct fenwick {
                 k -= tree[pos];
             }
         }
-        return pos;
+        return index(pos);
     }
 };
 
 // Working memory kept across the groups of equal numbers.
+template <typename index>
 struct group_scratch {
-    std::vector<std::size_t> smaller; // smaller records before each member
-    std::vector<std::size_t> at;      // where each member was inserted
-    std::vector<std::size_t> line;    // the sequence before its last rotation
-    fenwick slots;
+    std::vector<index> smaller; // smaller records before each member
+    std::vector<index> at;      // where each member was inserted
+    std::vector<index> line;    // the sequence before its last rotation
+    fenwick<index> slots;
 };
 
 // Orders the group members[0..m) (list positions, ascending) in place.
 // smaller_before[p] counts the records with smaller numbers before list
 // position p; `total` is how many there are in all.
-void order_group(std::size_t *members, std::size_t m, const std::vector<std::size_t> &smaller_before,
-                 std::size_t total, group_scratch &s)
+template <typename index>
+void order_group(index *members, index m, const std::vector<index> &smaller_before, index total,
+                 group_scratch<index> &s)
 {
     s.smaller.resize(m);
-    for (std::size_t j = 0; j < m; ++j)
+    for (index j = 0; j < m; ++j)
         s.smaller[j] = smaller_before[members[j]];
 
     // R is kept as a line and the offset at which R starts in it. Rotating
@@ -89,21 +94,21 @@ void order_group(std::size_t *members, std::size_t m, const std::vector<std::siz
     // the line instead (the same place in the circle), so a group that never
     // rotates is a line of appends.
     s.at.resize(m);
-    std::size_t start = 0;
+    index start = 0;
     bool appends_only = true;
-    for (std::size_t j = 1; j < m; ++j) {
-        std::size_t index = (start + (s.smaller[j] - s.smaller[j - 1]) % j) % j;
-        if (index == 0) {
+    for (index j = 1; j < m; ++j) {
+        index at = index((start + (s.smaller[j] - s.smaller[j - 1]) % j) % j);
+        if (at == 0) {
             s.at[j] = j;
             start = 0;
         } else {
-            s.at[j] = index;
-            start = index + 1;
+            s.at[j] = at;
+            start = at + 1;
             appends_only = false;
         }
     }
-    std::size_t last = total - s.smaller[m - 1];
-    start = (start + last % m) % m;
+    index last = total - s.smaller[m - 1];
+    start = index((start + last % m) % m);
 
     s.line.resize(m);
     if (appends_only) {
@@ -112,8 +117,8 @@ void order_group(std::size_t *members, std::size_t m, const std::vector<std::siz
         // Insert-at-index played backwards: each member takes the free slot
         // that its index names among the slots still free.
         s.slots.fill(m);
-        for (std::size_t j = m - 1; j > 0; --j) {
-            std::size_t slot = s.slots.find(s.at[j]);
+        for (index j = m - 1; j > 0; --j) {
+            index slot = s.slots.find(s.at[j]);
             s.slots.remove(slot);
             s.line[slot] = members[j];
         }
@@ -134,82 +139,127 @@ void prefetch(const student *rec)
 {
     const char *bytes = reinterpret_cast<const char *>(rec);
     for (std::size_t b = 0; b < sizeof *rec; b += 64)
-        __builtin_prefetch(bytes + b);
-    __builtin_prefetch(bytes + sizeof *rec - 1);
+        __builtin_prefetch(bytes + b, 1);
+    __builtin_prefetch(bytes + sizeof *rec - 1, 1);
 }
 
-} // namespace
-
-student *sorting(student *head)
+// Where each node's contents come from: from[i] is the list position whose
+// record ends at position i.
+template <typename index>
+std::vector<index> sorted_order(const std::vector<student *> &nodes)
 {
-    std::vector<student *> nodes;
-    for (student *p = head; p; p = p->next)
-        nodes.push_back(p);
-    const std::size_t n = nodes.size();
-    if (n < 2)
-        return head;
-
+    const index n = index(nodes.size());
     // List positions in ascending order of number, ties in list order.
-    std::vector<std::pair<long long, std::size_t>> keyed(n);
-    for (std::size_t i = 0; i < n; ++i)
+    std::vector<std::pair<long long, index>> keyed(n);
+    for (index i = 0; i < n; ++i)
         keyed[i] = {nodes[i]->num, i};
     std::sort(keyed.begin(), keyed.end());
-    std::vector<std::size_t> from(n);
-    for (std::size_t i = 0; i < n; ++i)
+    std::vector<index> from(n);
+    for (index i = 0; i < n; ++i)
         from[i] = keyed[i].second;
 
     // Each number's rank among the distinct numbers. Only groups of two or
     // more need the walk, and only numbers up to the last such group count.
     // starts[r] is where rank r begins in the sorted order.
-    std::vector<std::size_t> rank(n), starts;
-    std::size_t counted = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    index distinct = 0, counted = 0;
+    for (index i = 0; i < n; ++i)
+        if (i == 0 || keyed[i].first != keyed[i - 1].first)
+            ++distinct;
+    if (distinct == n)
+        return from;
+    std::vector<index> rank(n), starts;
+    starts.reserve(std::size_t(distinct) + 1);
+    for (index i = 0; i < n; ++i) {
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
             starts.push_back(i);
         else
-            counted = starts.size();
-        rank[keyed[i].second] = starts.size() - 1;
+            counted = index(starts.size());
+        rank[keyed[i].second] = index(starts.size() - 1);
     }
     starts.push_back(n);
     keyed = {};
 
     // Smaller numbers before each member of a group, in one pass over the
     // list with counts by rank: few distinct numbers keep the counts small.
-    std::vector<std::size_t> smaller_before(n);
-    fenwick seen;
-    seen.clear(counted);
-    for (std::size_t p = 0; p < n; ++p) {
-        std::size_t r = rank[p];
-        if (r >= counted)
-            continue;
-        if (starts[r + 1] - starts[r] > 1)
-            smaller_before[p] = seen.before(r);
-        seen.add(r);
+    std::vector<index> smaller_before(n);
+    {
+        fenwick<index> seen;
+        seen.clear(counted);
+        for (index p = 0; p < n; ++p) {
+            index r = rank[p];
+            if (r >= counted)
+                continue;
+            if (starts[r + 1] - starts[r] > 1)
+                smaller_before[p] = seen.before(r);
+            seen.add(r);
+        }
     }
-    seen = {};
+    rank = {};
 
-    group_scratch scratch;
-    for (std::size_t r = 0; r < counted; ++r)
+    group_scratch<index> scratch;
+    for (index r = 0; r < counted; ++r)
         if (starts[r + 1] - starts[r] > 1)
-            order_group(&from[starts[r]], starts[r + 1] - starts[r], smaller_before, starts[r],
+            order_group(&from[starts[r]], index(starts[r + 1] - starts[r]), smaller_before, starts[r],
                         scratch);
-    bool in_place = true;
-    for (std::size_t i = 0; i < n && in_place; ++i)
-        in_place = from[i] == i;
-    if (in_place) // a list browsed before
-        return head;
+    return from;
+}
 
-    // Node i takes the contents that stood at node from[i]. With all of
-    // them copied aside first, the reads do not wait on one another, and
-    // each is fetched a few records ahead.
-    std::unique_ptr<student[]> aside(new student[n]);
-    for (std::size_t i = 0; i < n; ++i)
-        aside[i] = *nodes[i];
-    const std::size_t ahead = 8;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + ahead < n)
-            prefetch(&aside[from[i + ahead]]);
-        move_data(nodes[i], &aside[from[i]]);
+// Node i takes the contents that stood at node from[i], one cycle of the
+// permutation at a time through one spare record; `from` is used up. The
+// records further along a cycle are fetched ahead, so the reads overlap.
+template <typename index>
+void permute(const std::vector<student *> &nodes, std::vector<index> &from)
+{
+    const index n = index(from.size());
+    const int ahead = 6;
+    student spare;
+    for (index start = 0; start < n; ++start) {
+        if (from[start] == start)
+            continue;
+        move_data(&spare, nodes[start]);
+        index i = start, lead = from[start];
+        for (int k = 0; k < ahead && lead != start; ++k) {
+            prefetch(nodes[lead]);
+            lead = from[lead];
+        }
+        while (from[i] != start) {
+            index next = from[i];
+            if (lead != start) {
+                prefetch(nodes[lead]);
+                lead = from[lead];
+            }
+            move_data(nodes[i], nodes[next]);
+            from[i] = i;
+            i = next;
+        }
+        move_data(nodes[i], &spare);
+        from[i] = i;
     }
+}
+
+template <typename index>
+void sort_nodes(const std::vector<student *> &nodes)
+{
+    std::vector<index> from = sorted_order<index>(nodes);
+    permute(nodes, from);
+}
+
+} // namespace
+
+student *sorting(student *head)
+{
+    std::size_t n = 0;
+    for (student *p = head; p; p = p->next)
+        ++n;
+    if (n < 2)
+        return head;
+    std::vector<student *> nodes;
+    nodes.reserve(n);
+    for (student *p = head; p; p = p->next)
+        nodes.push_back(p);
+    if (n <= INT32_MAX) // sums of two positions stay below 2^32
+        sort_nodes<std::uint32_t>(nodes);
+    else
+        sort_nodes<std::size_t>(nodes);
     return head;
 }
