@@ -160,7 +160,9 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
 
     // Each number's rank among the distinct numbers. Only groups of two or
     // more need the walk, and only numbers up to the last such group count.
-    // starts[r] is where rank r begins in the sorted order.
+    // starts[r] is where rank r begins in the sorted order; a rank carries
+    // the flag `multiple` when its group has more than one member.
+    const index multiple = index(1) << (sizeof(index) * 8 - 1);
     index distinct = 0, counted = 0;
     for (index i = 0; i < n; ++i)
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
@@ -169,12 +171,15 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
         return from;
     std::vector<index> rank(n), starts;
     starts.reserve(std::size_t(distinct) + 1);
-    for (index i = 0; i < n; ++i) {
-        if (i == 0 || keyed[i].first != keyed[i - 1].first)
-            starts.push_back(i);
-        else
-            counted = index(starts.size());
-        rank[keyed[i].second] = index(starts.size() - 1);
+    for (index b = 0, e; b < n; b = e) {
+        for (e = b + 1; e < n && keyed[e].first == keyed[b].first;)
+            ++e;
+        index r = index(starts.size());
+        starts.push_back(b);
+        if (e - b > 1)
+            counted = r + 1;
+        for (index i = b; i < e; ++i)
+            rank[keyed[i].second] = e - b > 1 ? r | multiple : r;
     }
     starts.push_back(n);
     keyed = {};
@@ -186,10 +191,10 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
         fenwick<index> seen;
         seen.clear(counted);
         for (index p = 0; p < n; ++p) {
-            index r = rank[p];
+            index r = rank[p] & ~multiple;
             if (r >= counted)
                 continue;
-            if (starts[r + 1] - starts[r] > 1)
+            if (rank[p] & multiple)
                 smaller_before[p] = seen.before(r);
             seen.add(r);
         }
@@ -204,36 +209,45 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
     return from;
 }
 
-// Node i takes the contents that stood at node from[i], one cycle of the
-// permutation at a time through one spare record; `from` is used up. The
-// records further along a cycle are fetched ahead, so the reads overlap.
+// Node i takes the contents that stood at node from[i]. The cycles of that
+// permutation are laid out one after another first, as the nodes they pass,
+// so that the moves can fetch the records well ahead of them (the records
+// lie all over memory); each cycle then goes round through one spare record.
 template <typename index>
 void permute(const std::vector<student *> &nodes, std::vector<index> &from)
 {
     const index n = index(from.size());
-    const int ahead = 6;
-    student spare;
+    std::vector<student *> walk;
+    std::vector<index> cycle_starts;
+    walk.reserve(n);
     for (index start = 0; start < n; ++start) {
         if (from[start] == start)
             continue;
-        move_data(&spare, nodes[start]);
-        index i = start, lead = from[start];
-        for (int k = 0; k < ahead && lead != start; ++k) {
-            prefetch(nodes[lead]);
-            lead = from[lead];
-        }
-        while (from[i] != start) {
-            index next = from[i];
-            if (lead != start) {
-                prefetch(nodes[lead]);
-                lead = from[lead];
-            }
-            move_data(nodes[i], nodes[next]);
+        cycle_starts.push_back(index(walk.size()));
+        for (index i = start, next; from[i] != i; i = next) {
+            walk.push_back(nodes[i]);
+            next = from[i];
             from[i] = i;
-            i = next;
         }
-        move_data(nodes[i], &spare);
-        from[i] = i;
+    }
+    from = {};
+    cycle_starts.push_back(index(walk.size()));
+
+    const std::size_t ahead = 12, moves = walk.size();
+    for (std::size_t k = 0; k < ahead && k < moves; ++k)
+        prefetch(walk[k]);
+    student spare;
+    for (std::size_t c = 0; c + 1 < cycle_starts.size(); ++c) {
+        std::size_t k = cycle_starts[c], end = cycle_starts[c + 1];
+        move_data(&spare, walk[k]);
+        for (; k + 1 < end; ++k) {
+            if (k + ahead < moves)
+                prefetch(walk[k + ahead]);
+            move_data(walk[k], walk[k + 1]);
+        }
+        if (k + ahead < moves)
+            prefetch(walk[k + ahead]);
+        move_data(walk[k], &spare);
     }
 }
 
