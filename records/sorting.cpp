@@ -11,19 +11,56 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "operations.h"
 
 namespace {
+
+// The working arrays of a large sort are read in random order: backed by
+// huge pages where the system allows it, they cost far fewer TLB misses.
+template <typename T>
+struct scratch_allocator {
+    using value_type = T;
+    scratch_allocator() = default;
+    template <typename U>
+    scratch_allocator(const scratch_allocator<U> &) {}
+    static const std::size_t huge = std::size_t(2) << 20;
+    T *allocate(std::size_t n)
+    {
+        std::size_t bytes = n * sizeof(T);
+        if (bytes < huge)
+            return std::allocator<T>().allocate(n);
+        void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return std::allocator<T>().allocate(n);
+        madvise(p, bytes, MADV_HUGEPAGE);
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t n)
+    {
+        std::size_t bytes = n * sizeof(T);
+        if (bytes < huge || munmap(p, bytes) != 0)
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <typename U>
+    bool operator==(const scratch_allocator<U> &) const { return true; }
+    template <typename U>
+    bool operator!=(const scratch_allocator<U> &) const { return false; }
+};
+template <typename T>
+using scratch = std::vector<T, scratch_allocator<T>>;
 
 // List positions and counts fit in `index`: 32 bits for any list that does.
 
 // Counts over positions 0..n-1, or the free slots among them.
 template <typename index>
 struct fenwick {
-    std::vector<index> tree; // 1-based
+    scratch<index> tree; // 1-based
 
     static index low(index i) { return i & (0 - i); }
     void clear(index n) { tree.assign(std::size_t(n) + 1, 0); }
@@ -71,9 +108,9 @@ struct fenwick {
 // Working memory kept across the groups of equal numbers.
 template <typename index>
 struct group_scratch {
-    std::vector<index> smaller; // smaller records before each member
-    std::vector<index> at;      // where each member was inserted
-    std::vector<index> line;    // the sequence before its last rotation
+    scratch<index> smaller; // smaller records before each member
+    scratch<index> at;      // where each member was inserted
+    scratch<index> line;    // the sequence before its last rotation
     fenwick<index> slots;
 };
 
@@ -81,7 +118,7 @@ struct group_scratch {
 // smaller_before[p] counts the records with smaller numbers before list
 // position p; `total` is how many there are in all.
 template <typename index>
-void order_group(index *members, index m, const std::vector<index> &smaller_before, index total,
+void order_group(index *members, index m, const scratch<index> &smaller_before, index total,
                  group_scratch<index> &s)
 {
     s.smaller.resize(m);
@@ -146,15 +183,15 @@ void prefetch(const student *rec)
 // Where each node's contents come from: from[i] is the list position whose
 // record ends at position i.
 template <typename index>
-std::vector<index> sorted_order(const std::vector<student *> &nodes)
+scratch<index> sorted_order(const scratch<student *> &nodes)
 {
     const index n = index(nodes.size());
     // List positions in ascending order of number, ties in list order.
-    std::vector<std::pair<long long, index>> keyed(n);
+    scratch<std::pair<long long, index>> keyed(n);
     for (index i = 0; i < n; ++i)
         keyed[i] = {nodes[i]->num, i};
     std::sort(keyed.begin(), keyed.end());
-    std::vector<index> from(n);
+    scratch<index> from(n);
     for (index i = 0; i < n; ++i)
         from[i] = keyed[i].second;
 
@@ -169,7 +206,7 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
             ++distinct;
     if (distinct == n)
         return from;
-    std::vector<index> rank(n), starts;
+    scratch<index> rank(n), starts;
     starts.reserve(std::size_t(distinct) + 1);
     for (index b = 0, e; b < n; b = e) {
         for (e = b + 1; e < n && keyed[e].first == keyed[b].first;)
@@ -186,7 +223,7 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
 
     // Smaller numbers before each member of a group, in one pass over the
     // list with counts by rank: few distinct numbers keep the counts small.
-    std::vector<index> smaller_before(n);
+    scratch<index> smaller_before(n);
     {
         fenwick<index> seen;
         seen.clear(counted);
@@ -201,11 +238,11 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
     }
     rank = {};
 
-    group_scratch<index> scratch;
+    group_scratch<index> groups;
     for (index r = 0; r < counted; ++r)
         if (starts[r + 1] - starts[r] > 1)
             order_group(&from[starts[r]], index(starts[r + 1] - starts[r]), smaller_before, starts[r],
-                        scratch);
+                        groups);
     return from;
 }
 
@@ -214,11 +251,11 @@ std::vector<index> sorted_order(const std::vector<student *> &nodes)
 // so that the moves can fetch the records well ahead of them (the records
 // lie all over memory); each cycle then goes round through one spare record.
 template <typename index>
-void permute(const std::vector<student *> &nodes, std::vector<index> &from)
+void permute(const scratch<student *> &nodes, scratch<index> &from)
 {
     const index n = index(from.size());
-    std::vector<student *> walk;
-    std::vector<index> cycle_starts;
+    scratch<student *> walk;
+    scratch<index> cycle_starts;
     walk.reserve(n);
     for (index start = 0; start < n; ++start) {
         if (from[start] == start)
@@ -252,9 +289,9 @@ void permute(const std::vector<student *> &nodes, std::vector<index> &from)
 }
 
 template <typename index>
-void sort_nodes(const std::vector<student *> &nodes)
+void sort_nodes(const scratch<student *> &nodes)
 {
-    std::vector<index> from = sorted_order<index>(nodes);
+    scratch<index> from = sorted_order<index>(nodes);
     permute(nodes, from);
 }
 
@@ -267,7 +304,7 @@ student *sorting(student *head)
         ++n;
     if (n < 2)
         return head;
-    std::vector<student *> nodes;
+    scratch<student *> nodes;
     nodes.reserve(n);
     for (student *p = head; p; p = p->next)
         nodes.push_back(p);
