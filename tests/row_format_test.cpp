@@ -37,7 +37,7 @@ std::string formatted_text(const std::string &format, const std::string &s)
 {
     field_format f;
     EXPECT_TRUE(compile_field(format.c_str(), f)) << format;
-    std::vector<char> out(field_room(f, s.size()));
+    std::vector<char> out(field_room(f, s.size()) + 1); // never empty
     return std::string(out.data(), size_t(put_text(out.data(), f, s.data(), s.size()) - out.data()));
 }
 
