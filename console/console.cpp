@@ -9,12 +9,13 @@
 #include "source.h"
 #include "terminal.h"
 
+bool con_stopped_flag = false;
+
 namespace {
 
 FILE *sink = stdout;
 FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
 bool screen = false;       // standard output is a terminal
-bool stopped = false;
 int status = 0;
 char out_buffer[1 << 16];
 
@@ -22,7 +23,7 @@ void reset(FILE *to)
 {
     sink = to;
     screen = false;
-    stopped = false;
+    con_stopped_flag = false;
     status = 0;
     line_reset();
 }
@@ -74,24 +75,31 @@ int con_close()
 
 void con_stop(int code)
 {
-    if (!stopped)
+    if (!con_stopped_flag)
         status = code;
-    stopped = true;
-}
-
-bool con_stopped()
-{
-    return stopped;
+    con_stopped_flag = true;
 }
 
 void out(const char *fmt, ...)
 {
-    if (stopped)
+    if (con_stopped_flag)
         return;
     va_list ap;
     va_start(ap, fmt);
     vfprintf(sink, fmt, ap);
     va_end(ap);
+}
+
+void out_text(const char *text)
+{
+    if (!con_stopped_flag)
+        fputs_unlocked(text, sink);
+}
+
+void out_bytes(const char *bytes, size_t size)
+{
+    if (!con_stopped_flag)
+        fwrite_unlocked(bytes, 1, size, sink);
 }
 
 void con_flush()
@@ -102,12 +110,12 @@ void con_flush()
 void clear_screen()
 {
     // Home, erase the screen, erase the scroll-back.
-    out("%s", screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }
 
 int read_key()
 {
-    if (stopped)
+    if (con_stopped_flag)
         return KEY_ENDED;
     int key = source_key();
     if (key == KEY_ENDED)

@@ -10,47 +10,87 @@
 // the order of the v records in the sorted list.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "operations.h"
 
 namespace {
 
-// Counts over positions 0..n-1, or the free slots among them.
-struct fenwick {
-    std::vector<std::size_t> tree; // 1-based
-
-    static std::size_t low(std::size_t i) { return i & (0 - i); }
-    void clear(std::size_t n) { tree.assign(n + 1, 0); }
-    // Every position counts 1.
-    void fill(std::size_t n)
+// The working arrays of a large sort are read in random order: backed by
+// huge pages where the system allows it, they cost far fewer TLB misses.
+template <typename T>
+struct scratch_allocator {
+    using value_type = T;
+    scratch_allocator() = default;
+    template <typename U>
+    scratch_allocator(const scratch_allocator<U> &) {}
+    static const std::size_t huge = std::size_t(2) << 20;
+    T *allocate(std::size_t n)
     {
-        tree.resize(n + 1);
-        for (std::size_t i = 1; i <= n; ++i)
+        std::size_t bytes = n * sizeof(T);
+        if (bytes < huge)
+            return std::allocator<T>().allocate(n);
+        void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return std::allocator<T>().allocate(n);
+        madvise(p, bytes, MADV_HUGEPAGE);
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t n)
+    {
+        std::size_t bytes = n * sizeof(T);
+        if (bytes < huge || munmap(p, bytes) != 0)
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <typename U>
+    bool operator==(const scratch_allocator<U> &) const { return true; }
+    template <typename U>
+    bool operator!=(const scratch_allocator<U> &) const { return false; }
+};
+template <typename T>
+using scratch = std::vector<T, scratch_allocator<T>>;
+
+// List positions and counts fit in `index`: 32 bits for any list that does.
+
+// Counts over positions 0..n-1, or the free slots among them.
+template <typename index>
+struct fenwick {
+    scratch<index> tree; // 1-based
+
+    static index low(index i) { return i & (0 - i); }
+    void clear(index n) { tree.assign(std::size_t(n) + 1, 0); }
+    // Every position counts 1.
+    void fill(index n)
+    {
+        tree.resize(std::size_t(n) + 1);
+        for (index i = 1; i <= n; ++i)
             tree[i] = low(i);
     }
-    void add(std::size_t pos)
+    void add(index pos)
     {
-        for (std::size_t i = pos + 1; i < tree.size(); i += low(i))
+        for (std::size_t i = std::size_t(pos) + 1; i < tree.size(); i += low(index(i)))
             ++tree[i];
     }
-    void remove(std::size_t pos)
+    void remove(index pos)
     {
-        for (std::size_t i = pos + 1; i < tree.size(); i += low(i))
+        for (std::size_t i = std::size_t(pos) + 1; i < tree.size(); i += low(index(i)))
             --tree[i];
     }
     // The count over the positions before `pos`.
-    std::size_t before(std::size_t pos) const
+    index before(index pos) const
     {
-        std::size_t sum = 0;
-        for (std::size_t i = pos; i > 0; i -= low(i))
+        index sum = 0;
+        for (index i = pos; i > 0; i -= low(i))
             sum += tree[i];
         return sum;
     }
     // The position of the counted one that has k counted ones before it.
-    std::size_t find(std::size_t k) const
+    index find(index k) const
     {
         std::size_t pos = 0, step = 1;
         while (step * 2 < tree.size())
@@ -61,26 +101,28 @@ struct fenwick {
                 k -= tree[pos];
             }
         }
-        return pos;
+        return index(pos);
     }
 };
 
 // Working memory kept across the groups of equal numbers.
+template <typename index>
 struct group_scratch {
-    std::vector<std::size_t> smaller; // smaller records before each member
-    std::vector<std::size_t> at;      // where each member was inserted
-    std::vector<std::size_t> line;    // the sequence before its last rotation
-    fenwick slots;
+    scratch<index> smaller; // smaller records before each member
+    scratch<index> at;      // where each member was inserted
+    scratch<index> line;    // the sequence before its last rotation
+    fenwick<index> slots;
 };
 
 // Orders the group members[0..m) (list positions, ascending) in place.
 // smaller_before[p] counts the records with smaller numbers before list
 // position p; `total` is how many there are in all.
-void order_group(std::size_t *members, std::size_t m, const std::vector<std::size_t> &smaller_before,
-                 std::size_t total, group_scratch &s)
+template <typename index>
+void order_group(index *members, index m, const scratch<index> &smaller_before, index total,
+                 group_scratch<index> &s)
 {
     s.smaller.resize(m);
-    for (std::size_t j = 0; j < m; ++j)
+    for (index j = 0; j < m; ++j)
         s.smaller[j] = smaller_before[members[j]];
 
     // R is kept as a line and the offset at which R starts in it. Rotating
@@ -89,21 +131,21 @@ void order_group(std::size_t *members, std::size_t m, const std::vector<std::siz
     // the line instead (the same place in the circle), so a group that never
     // rotates is a line of appends.
     s.at.resize(m);
-    std::size_t start = 0;
+    index start = 0;
     bool appends_only = true;
-    for (std::size_t j = 1; j < m; ++j) {
-        std::size_t index = (start + (s.smaller[j] - s.smaller[j - 1]) % j) % j;
-        if (index == 0) {
+    for (index j = 1; j < m; ++j) {
+        index at = index((start + (s.smaller[j] - s.smaller[j - 1]) % j) % j);
+        if (at == 0) {
             s.at[j] = j;
             start = 0;
         } else {
-            s.at[j] = index;
-            start = index + 1;
+            s.at[j] = at;
+            start = at + 1;
             appends_only = false;
         }
     }
-    std::size_t last = total - s.smaller[m - 1];
-    start = (start + last % m) % m;
+    index last = total - s.smaller[m - 1];
+    start = index((start + last % m) % m);
 
     s.line.resize(m);
     if (appends_only) {
@@ -112,8 +154,8 @@ void order_group(std::size_t *members, std::size_t m, const std::vector<std::siz
         // Insert-at-index played backwards: each member takes the free slot
         // that its index names among the slots still free.
         s.slots.fill(m);
-        for (std::size_t j = m - 1; j > 0; --j) {
-            std::size_t slot = s.slots.find(s.at[j]);
+        for (index j = m - 1; j > 0; --j) {
+            index slot = s.slots.find(s.at[j]);
             s.slots.remove(slot);
             s.line[slot] = members[j];
         }
@@ -134,82 +176,141 @@ void prefetch(const student *rec)
 {
     const char *bytes = reinterpret_cast<const char *>(rec);
     for (std::size_t b = 0; b < sizeof *rec; b += 64)
-        __builtin_prefetch(bytes + b);
-    __builtin_prefetch(bytes + sizeof *rec - 1);
+        __builtin_prefetch(bytes + b, 1);
+    __builtin_prefetch(bytes + sizeof *rec - 1, 1);
 }
 
-} // namespace
-
-student *sorting(student *head)
+// Where each node's contents come from: from[i] is the list position whose
+// record ends at position i.
+template <typename index>
+scratch<index> sorted_order(const scratch<student *> &nodes)
 {
-    std::vector<student *> nodes;
-    for (student *p = head; p; p = p->next)
-        nodes.push_back(p);
-    const std::size_t n = nodes.size();
-    if (n < 2)
-        return head;
-
+    const index n = index(nodes.size());
     // List positions in ascending order of number, ties in list order.
-    std::vector<std::pair<long long, std::size_t>> keyed(n);
-    for (std::size_t i = 0; i < n; ++i)
+    scratch<std::pair<long long, index>> keyed(n);
+    for (index i = 0; i < n; ++i)
         keyed[i] = {nodes[i]->num, i};
     std::sort(keyed.begin(), keyed.end());
-    std::vector<std::size_t> from(n);
-    for (std::size_t i = 0; i < n; ++i)
+    scratch<index> from(n);
+    for (index i = 0; i < n; ++i)
         from[i] = keyed[i].second;
 
     // Each number's rank among the distinct numbers. Only groups of two or
     // more need the walk, and only numbers up to the last such group count.
-    // starts[r] is where rank r begins in the sorted order.
-    std::vector<std::size_t> rank(n), starts;
-    std::size_t counted = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // starts[r] is where rank r begins in the sorted order; a rank carries
+    // the flag `multiple` when its group has more than one member.
+    const index multiple = index(1) << (sizeof(index) * 8 - 1);
+    index distinct = 0, counted = 0;
+    for (index i = 0; i < n; ++i)
         if (i == 0 || keyed[i].first != keyed[i - 1].first)
-            starts.push_back(i);
-        else
-            counted = starts.size();
-        rank[keyed[i].second] = starts.size() - 1;
+            ++distinct;
+    if (distinct == n)
+        return from;
+    scratch<index> rank(n), starts;
+    starts.reserve(std::size_t(distinct) + 1);
+    for (index b = 0, e; b < n; b = e) {
+        for (e = b + 1; e < n && keyed[e].first == keyed[b].first;)
+            ++e;
+        index r = index(starts.size());
+        starts.push_back(b);
+        if (e - b > 1)
+            counted = r + 1;
+        for (index i = b; i < e; ++i)
+            rank[keyed[i].second] = e - b > 1 ? r | multiple : r;
     }
     starts.push_back(n);
     keyed = {};
 
     // Smaller numbers before each member of a group, in one pass over the
     // list with counts by rank: few distinct numbers keep the counts small.
-    std::vector<std::size_t> smaller_before(n);
-    fenwick seen;
-    seen.clear(counted);
-    for (std::size_t p = 0; p < n; ++p) {
-        std::size_t r = rank[p];
-        if (r >= counted)
+    scratch<index> smaller_before(n);
+    {
+        fenwick<index> seen;
+        seen.clear(counted);
+        for (index p = 0; p < n; ++p) {
+            index r = rank[p] & ~multiple;
+            if (r >= counted)
+                continue;
+            if (rank[p] & multiple)
+                smaller_before[p] = seen.before(r);
+            seen.add(r);
+        }
+    }
+    rank = {};
+
+    group_scratch<index> groups;
+    for (index r = 0; r < counted; ++r)
+        if (starts[r + 1] - starts[r] > 1)
+            order_group(&from[starts[r]], index(starts[r + 1] - starts[r]), smaller_before, starts[r],
+                        groups);
+    return from;
+}
+
+// Node i takes the contents that stood at node from[i]. The cycles of that
+// permutation are laid out one after another first, as the nodes they pass,
+// so that the moves can fetch the records well ahead of them (the records
+// lie all over memory); each cycle then goes round through one spare record.
+template <typename index>
+void permute(const scratch<student *> &nodes, scratch<index> &from)
+{
+    const index n = index(from.size());
+    scratch<student *> walk;
+    scratch<index> cycle_starts;
+    walk.reserve(n);
+    for (index start = 0; start < n; ++start) {
+        if (from[start] == start)
             continue;
-        if (starts[r + 1] - starts[r] > 1)
-            smaller_before[p] = seen.before(r);
-        seen.add(r);
+        cycle_starts.push_back(index(walk.size()));
+        for (index i = start, next; from[i] != i; i = next) {
+            walk.push_back(nodes[i]);
+            next = from[i];
+            from[i] = i;
+        }
     }
-    seen = {};
+    from = {};
+    cycle_starts.push_back(index(walk.size()));
 
-    group_scratch scratch;
-    for (std::size_t r = 0; r < counted; ++r)
-        if (starts[r + 1] - starts[r] > 1)
-            order_group(&from[starts[r]], starts[r + 1] - starts[r], smaller_before, starts[r],
-                        scratch);
-    bool in_place = true;
-    for (std::size_t i = 0; i < n && in_place; ++i)
-        in_place = from[i] == i;
-    if (in_place) // a list browsed before
+    const std::size_t ahead = 12, moves = walk.size();
+    for (std::size_t k = 0; k < ahead && k < moves; ++k)
+        prefetch(walk[k]);
+    student spare;
+    for (std::size_t c = 0; c + 1 < cycle_starts.size(); ++c) {
+        std::size_t k = cycle_starts[c], end = cycle_starts[c + 1];
+        move_data(&spare, walk[k]);
+        for (; k + 1 < end; ++k) {
+            if (k + ahead < moves)
+                prefetch(walk[k + ahead]);
+            move_data(walk[k], walk[k + 1]);
+        }
+        if (k + ahead < moves)
+            prefetch(walk[k + ahead]);
+        move_data(walk[k], &spare);
+    }
+}
+
+template <typename index>
+void sort_nodes(const scratch<student *> &nodes)
+{
+    scratch<index> from = sorted_order<index>(nodes);
+    permute(nodes, from);
+}
+
+} // namespace
+
+student *sorting(student *head)
+{
+    std::size_t n = 0;
+    for (student *p = head; p; p = p->next)
+        ++n;
+    if (n < 2)
         return head;
-
-    // Node i takes the contents that stood at node from[i]. With all of
-    // them copied aside first, the reads do not wait on one another, and
-    // each is fetched a few records ahead.
-    std::unique_ptr<student[]> aside(new student[n]);
-    for (std::size_t i = 0; i < n; ++i)
-        aside[i] = *nodes[i];
-    const std::size_t ahead = 8;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + ahead < n)
-            prefetch(&aside[from[i + ahead]]);
-        move_data(nodes[i], &aside[from[i]]);
-    }
+    scratch<student *> nodes;
+    nodes.reserve(n);
+    for (student *p = head; p; p = p->next)
+        nodes.push_back(p);
+    if (n <= INT32_MAX) // sums of two positions stay below 2^32
+        sort_nodes<std::uint32_t>(nodes);
+    else
+        sort_nodes<std::size_t>(nodes);
     return head;
 }
