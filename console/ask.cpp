@@ -9,14 +9,14 @@ template <typename T>
 bool ask_number(const char *prompt, T &value, read_result (*read)(T &))
 {
     for (;;) {
-        out("%s", prompt);
+        out_text(prompt);
         switch (read(value)) {
         case READ_OK:
             return true;
         case READ_ENDED:
             return false;
         case READ_REFUSED:
-            out("%s", refused);
+            out_text(refused);
             break;
         }
     }
@@ -36,6 +36,6 @@ bool ask_int(const char *prompt, int &value)
 
 bool ask_word(const char *prompt, char *field, size_t width)
 {
-    out("%s", prompt);
+    out_text(prompt);
     return read_word(field, width);
 }

@@ -23,10 +23,17 @@ int con_close();
 // (status 1). Once stopped, every read fails at once and nothing more is
 // printed, so each caller only has to return.
 void con_stop(int status);
-bool con_stopped();
+extern bool con_stopped_flag;
+inline bool con_stopped()
+{
+    return con_stopped_flag;
+}
 
 // Output, buffered; written out before any read that has to wait.
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Text printed as it stands, without conversions.
+void out_text(const char *text);
+void out_bytes(const char *bytes, size_t size);
 void con_flush();
 void clear_screen();
 

@@ -1,38 +1,21 @@
 #include "line_buffer.h"
 
-#include <string>
-
 #include "source.h"
 
-namespace {
-std::string line;
-size_t pos = 0;
-} // namespace
+line_buffer current_line;
 
 void line_reset()
 {
-    line.clear();
-    line.shrink_to_fit();
-    pos = 0;
+    current_line.line.clear();
+    current_line.line.shrink_to_fit();
+    current_line.pos = 0;
 }
 
-int line_peek()
+int line_next()
 {
-    if (pos == line.size()) {
-        line.clear();
-        pos = 0;
-        if (!source_line(line))
-            return -1;
-    }
-    return static_cast<unsigned char>(line[pos]);
-}
-
-void line_take()
-{
-    ++pos;
-}
-
-void line_discard()
-{
-    pos = line.size();
+    current_line.line.clear();
+    current_line.pos = 0;
+    if (!source_line(current_line.line))
+        return -1;
+    return static_cast<unsigned char>(current_line.line[0]);
 }

@@ -2,22 +2,40 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 #include "console.h"
+#include "encoding.h"
+#include "terminal.h"
 
 namespace {
 
 const size_t chunk = 1 << 16;
+// How long the rest of an escape sequence or character may take to come;
+// nothing within it after an Esc means the Esc key itself.
+const int key_delay_ms = 100;
 
 struct source {
     int fd = -1;           // -1: memory only
     std::string ahead;     // read but not yet taken
     size_t pos = 0;
     bool ended = false;
+    bool terminal = false;
+    bool convert = false;
+    key_charset keys = KEYS_SINGLE_BYTE;
 };
 
 source src;
+
+ssize_t read_some(char *to, size_t size)
+{
+    ssize_t n;
+    do
+        n = ::read(src.fd, to, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
 
 // Reads more into `ahead`; false when nothing more will come.
 bool refill()
@@ -34,17 +52,60 @@ bool refill()
     }
     con_flush(); // the read may wait: the prompt must be on screen
     size_t old = src.ahead.size();
+    if (src.convert) {
+        // A read may end inside a character: read on until one is whole.
+        char typed[4096];
+        while (src.ahead.size() == old && !src.ended) {
+            ssize_t n = read_some(typed, sizeof typed);
+            src.ended = n <= 0;
+            convert_input(typed, n > 0 ? size_t(n) : 0, src.ended, src.ahead);
+        }
+        return src.ahead.size() > old;
+    }
     src.ahead.resize(old + chunk);
-    ssize_t n;
-    do
-        n = ::read(src.fd, &src.ahead[old], chunk);
-    while (n < 0 && errno == EINTR);
+    ssize_t n = read_some(&src.ahead[old], chunk);
     src.ahead.resize(old + (n > 0 ? size_t(n) : 0));
     if (n <= 0) {
         src.ended = true;
         return false;
     }
     return true;
+}
+
+// One byte from the terminal, waiting at most `ms` (forever when negative);
+// -1 when none came.
+int terminal_byte(int ms)
+{
+    if (ms >= 0) {
+        pollfd p = {src.fd, POLLIN, 0};
+        int r;
+        do
+            r = ::poll(&p, 1, ms);
+        while (r < 0 && errno == EINTR);
+        if (r <= 0)
+            return -1;
+    }
+    unsigned char b;
+    return read_some(reinterpret_cast<char *>(&b), 1) == 1 ? b : -1;
+}
+
+int following_byte()
+{
+    return terminal_byte(key_delay_ms);
+}
+
+// One key press, in key mode for that one read. Bytes are read one at a
+// time so that what is typed after the key stays with the terminal.
+int terminal_key()
+{
+    terminal_key_mode();
+    con_flush(); // after the switch, so a key typed at the prompt is never echoed
+    int first = terminal_byte(-1);
+    int key = first < 0 ? KEY_ENDED : decode_key(static_cast<unsigned char>(first), src.keys, following_byte);
+    terminal_line_mode();
+    if (key == KEY_ENDED)
+        src.ended = true;
+    return key;
 }
 
 } // namespace
@@ -61,12 +122,20 @@ void source_reset_memory(const char *data, size_t size)
     src.ahead.assign(data, size);
 }
 
-bool source_byte(unsigned char &b)
+void source_use_terminal(key_charset keys, bool convert)
 {
+    src.terminal = true;
+    src.keys = keys;
+    src.convert = convert;
+}
+
+int source_key()
+{
+    if (src.terminal && src.pos == src.ahead.size() && !src.ended)
+        return terminal_key();
     if (src.pos == src.ahead.size() && !refill())
-        return false;
-    b = static_cast<unsigned char>(src.ahead[src.pos++]);
-    return true;
+        return KEY_ENDED;
+    return static_cast<unsigned char>(src.ahead[src.pos++]);
 }
 
 bool source_line(std::string &line)

@@ -4,11 +4,18 @@
 #pragma once
 #include <string>
 
+#include "keys.h"
+
 void source_reset_fd(int fd);
 void source_reset_memory(const char *data, size_t size);
+// The fd is a terminal (already opened as one): a key read takes one key
+// press in key mode, typed in `keys`; with `convert`, each typed line is
+// converted to GBK as it is read.
+void source_use_terminal(key_charset keys, bool convert);
 
-// The next byte for a key read; false at end of input.
-bool source_byte(unsigned char &b);
+// The next key: a byte, or at a terminal KEY_ESC / KEY_OTHER for what a
+// key sent; KEY_ENDED at end of input.
+int source_key();
 // Appends the next line (through its line feed, or to end of input) to
 // `line`; false when input had already ended.
 bool source_line(std::string &line);

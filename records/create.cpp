@@ -57,7 +57,7 @@ student *create()
             head = rec;
         tail = rec;
         rec = new_student();
-        out("\n\t如果你想结束输入，请输入 0 !\n\n");
+        out_text("\n\t如果你想结束输入，请输入 0 !\n\n");
         if (!ask_lld("\t请输入学号:", rec->num) || (rec->num != 0 && !read_rest(rec))) {
             delete rec;
             release_list(head);

@@ -3,6 +3,6 @@
 
 void goon()
 {
-    out("按任意键继续！！！");
+    out_text("按任意键继续！！！");
     read_key();
 }

@@ -86,13 +86,15 @@ const number_case lld_cases[] = {
     {"33", READ_OK, 33, nullptr},
 };
 
-TEST(readers, lld_reads_as_scanf_and_refuses_what_does_not_fit)
+// Each case read with `read`, then the word left after it, if any.
+template <typename T, size_t N>
+void check_numbers(const number_case (&cases)[N], read_result (*read)(T &))
 {
-    for (const number_case &c : lld_cases) {
+    for (const number_case &c : cases) {
         SCOPED_TRACE(c.input);
         memory_console con(c.input);
-        long long v = 0;
-        EXPECT_EQ(read_lld(v), c.result);
+        T v = 0;
+        EXPECT_EQ(read(v), c.result);
         if (c.result == READ_OK) {
             EXPECT_EQ(v, c.value);
         }
@@ -102,6 +104,11 @@ TEST(readers, lld_reads_as_scanf_and_refuses_what_does_not_fit)
             EXPECT_STREQ(field, c.rest);
         }
     }
+}
+
+TEST(readers, lld_reads_as_scanf_and_refuses_what_does_not_fit)
+{
+    check_numbers(lld_cases, read_lld);
 }
 
 const number_case int_cases[] = {
@@ -114,20 +121,7 @@ const number_case int_cases[] = {
 
 TEST(readers, int_refuses_what_does_not_fit_32_bits)
 {
-    for (const number_case &c : int_cases) {
-        SCOPED_TRACE(c.input);
-        memory_console con(c.input);
-        int v = 0;
-        EXPECT_EQ(read_int(v), c.result);
-        if (c.result == READ_OK) {
-            EXPECT_EQ(v, c.value);
-        }
-        if (c.rest) {
-            char field[20];
-            ASSERT_TRUE(read_word(field, sizeof field));
-            EXPECT_STREQ(field, c.rest);
-        }
-    }
+    check_numbers(int_cases, read_int);
 }
 
 TEST(readers, ask_repeats_the_prompt_after_a_refused_number)
