@@ -2,6 +2,8 @@
 #include "console.h"
 
 #include <cstdarg>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "encoding.h"
@@ -11,17 +13,31 @@
 
 bool con_stopped_flag = false;
 
+// Output gathers here and goes to the sink in large writes; the sink itself
+// is unbuffered.
+namespace {
+char out_buffer[1 << 16];
+}
+char *out_next = out_buffer, *out_end = out_buffer + sizeof out_buffer;
+
 namespace {
 
 FILE *sink = stdout;
 FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
 bool screen = false;       // standard output is a terminal
 int status = 0;
-char out_buffer[1 << 16];
+
+void write_pending()
+{
+    if (out_next > out_buffer)
+        fwrite_unlocked(out_buffer, 1, size_t(out_next - out_buffer), sink);
+    out_next = out_buffer;
+}
 
 void reset(FILE *to)
 {
     sink = to;
+    out_next = out_buffer;
     screen = false;
     con_stopped_flag = false;
     status = 0;
@@ -50,7 +66,7 @@ void con_open()
         source_use_terminal(keys_of(charset), foreign && input_conversion_open(charset));
     if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset)))
         sink = converted;
-    setvbuf(sink, out_buffer, _IOFBF, sizeof out_buffer);
+    setvbuf(sink, nullptr, _IONBF, 0);
 }
 
 void con_open_memory(const char *data, size_t size, FILE *to)
@@ -86,24 +102,38 @@ void out(const char *fmt, ...)
         return;
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(sink, fmt, ap);
+    size_t room = size_t(out_end - out_next);
+    int n = vsnprintf(out_next, room, fmt, ap);
     va_end(ap);
+    if (n < 0)
+        return;
+    if (size_t(n) < room) {
+        out_next += n;
+        return;
+    }
+    // Longer than the room left: formatted again where it fits.
+    std::string text(size_t(n) + 1, '\0');
+    va_start(ap, fmt);
+    vsnprintf(&text[0], text.size(), fmt, ap);
+    va_end(ap);
+    out_spill(text.data(), size_t(n));
 }
 
-void out_text(const char *text)
+void out_spill(const char *bytes, size_t size)
 {
-    if (!con_stopped_flag)
-        fputs_unlocked(text, sink);
-}
-
-void out_bytes(const char *bytes, size_t size)
-{
-    if (!con_stopped_flag)
+    if (size_t(out_end - out_next) < size)
+        write_pending();
+    if (size < sizeof out_buffer / 2) {
+        std::memcpy(out_next, bytes, size);
+        out_next += size;
+    } else {
         fwrite_unlocked(bytes, 1, size, sink);
+    }
 }
 
 void con_flush()
 {
+    write_pending();
     fflush(sink);
 }
 

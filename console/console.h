@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // Key codes that are not one byte: made up above the byte range.
 enum {
@@ -31,9 +32,23 @@ inline bool con_stopped()
 
 // Output, buffered; written out before any read that has to wait.
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-// Text printed as it stands, without conversions.
-void out_text(const char *text);
-void out_bytes(const char *bytes, size_t size);
+// Text printed as it stands, without conversions. Inline: every prompt of
+// a long scripted entry comes through here.
+extern char *out_next, *out_end;
+void out_spill(const char *bytes, size_t size);
+inline void out_bytes(const char *bytes, size_t size)
+{
+    if (con_stopped_flag)
+        return;
+    if (size_t(out_end - out_next) < size)
+        return out_spill(bytes, size);
+    std::memcpy(out_next, bytes, size);
+    out_next += size;
+}
+inline void out_text(const char *text)
+{
+    out_bytes(text, std::strlen(text));
+}
 void con_flush();
 void clear_screen();
 

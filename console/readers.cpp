@@ -68,8 +68,8 @@ read_result read_number(long long lo, long long hi, long long &value)
     if (!skip_space())
         return READ_ENDED;
     // A number never crosses a line; it is scanned within the current one.
-    const char *line = current_line.line.data();
-    size_t end = current_line.line.size(), i = current_line.pos;
+    const char *line = current_line.data;
+    size_t end = current_line.size, i = current_line.pos;
     bool negative = false;
     if (line[i] == '-' || line[i] == '+')
         negative = line[i++] == '-';
@@ -77,22 +77,21 @@ read_result read_number(long long lo, long long hi, long long &value)
         line_discard();
         return READ_REFUSED;
     }
-    // Accumulate towards the sign so that the most negative value fits.
-    long long v = 0;
+    // The magnitude, checked against the bound of its sign as it grows.
+    const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
+    uint64_t v = 0;
     bool fits = true;
     for (; i < end && line[i] >= '0' && line[i] <= '9'; ++i) {
-        int d = line[i] - '0';
-        if (negative ? v < (lo + d) / 10 : v > (hi - d) / 10)
+        uint64_t d = uint64_t(line[i] - '0');
+        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d, &v) || v > limit)
             fits = false;
-        else if (fits)
-            v = negative ? v * 10 - d : v * 10 + d;
     }
     current_line.pos = i;
     if (!fits) {
         line_discard();
         return READ_REFUSED;
     }
-    value = v;
+    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
     return READ_OK;
 }
 
@@ -104,8 +103,8 @@ bool read_word(char *field, size_t width)
         return false;
     // A word never crosses a line (a line feed ends it), so it is scanned
     // within the current line.
-    const char *line = current_line.line.data();
-    size_t end = current_line.line.size(), i = current_line.pos;
+    const char *line = current_line.data;
+    size_t end = current_line.size, i = current_line.pos;
     size_t cap = width - 1, n = 0;
     bool full = false;
     int c;

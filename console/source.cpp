@@ -7,6 +7,7 @@
 
 #include "console.h"
 #include "encoding.h"
+#include "line_buffer.h"
 #include "terminal.h"
 
 namespace {
@@ -42,6 +43,7 @@ bool refill()
 {
     if (src.ended)
         return false;
+    line_keep(); // the line buffer may be reading from `ahead`
     if (src.pos == src.ahead.size()) {
         src.ahead.clear();
         src.pos = 0;
@@ -138,20 +140,29 @@ int source_key()
     return static_cast<unsigned char>(src.ahead[src.pos++]);
 }
 
-bool source_line(std::string &line)
+bool source_line(line_buffer &line)
 {
     bool any = false;
+    line.own.clear();
     for (;;) {
         if (src.pos == src.ahead.size() && !refill())
-            return any;
-        any = true;
+            break;
         const char *from = src.ahead.data() + src.pos;
         size_t left = src.ahead.size() - src.pos;
         const void *nl = std::memchr(from, '\n', left);
         size_t take = nl ? size_t(static_cast<const char *>(nl) - from) + 1 : left;
-        line.append(from, take);
         src.pos += take;
-        if (nl)
+        if (nl && !any) { // whole where it lies: read in place
+            line.data = from;
+            line.size = take;
             return true;
+        }
+        any = true;
+        line.own.append(from, take);
+        if (nl)
+            break;
     }
+    line.data = line.own.data();
+    line.size = line.own.size();
+    return any;
 }
