@@ -140,7 +140,11 @@ int source_key()
     return static_cast<unsigned char>(src.ahead[src.pos++]);
 }
 
-bool source_line(line_buffer &line)
+namespace {
+
+// The next line into `line`: in place where it lies whole in `ahead`, else
+// gathered in its own string. False when input had already ended.
+[[gnu::always_inline]] inline bool source_line(line_buffer &line)
 {
     bool any = false;
     line.own.clear();
@@ -165,4 +169,17 @@ bool source_line(line_buffer &line)
     line.data = line.own.data();
     line.size = line.own.size();
     return any;
+}
+
+} // namespace
+
+// Here rather than beside the rest of the line buffer, so that the line's
+// fetch is inlined into it: it runs for every line typed.
+int line_next()
+{
+    current_line.data = "";
+    current_line.size = current_line.pos = 0;
+    if (!source_line(current_line))
+        return -1;
+    return static_cast<unsigned char>(current_line.data[0]);
 }

@@ -16,7 +16,5 @@ void source_use_terminal(key_charset keys, bool convert);
 // The next key: a byte, or at a terminal KEY_ESC / KEY_OTHER for what a
 // key sent; KEY_ENDED at end of input.
 int source_key();
-// Moves the next line (through its line feed, or to end of input) into
-// `line`; false when input had already ended.
-struct line_buffer;
-bool source_line(line_buffer &line);
+// A line read (line_buffer.h) moves the next line, through its line feed or
+// to end of input, out of the same input.
