@@ -3,20 +3,9 @@
 
 #include "numbers.h"
 #include "records/operations.h"
+#include "tests/list_builder.h"
 
 namespace {
-
-student *make_list(const std::vector<long long> &nums)
-{
-    student *head = nullptr, *tail = nullptr;
-    for (long long n : nums) {
-        student *s = new_student();
-        s->num = n;
-        (tail ? tail->next : head) = s;
-        tail = s;
-    }
-    return head;
-}
 
 // Numbers put back in list order before each run, so every run sorts the
 // same unsorted list.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -35,17 +36,17 @@ struct scratch_allocator {
         std::size_t bytes = n * sizeof(T);
         if (bytes < huge)
             return std::allocator<T>().allocate(n);
-        void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
-            return std::allocator<T>().allocate(n);
+        // Aligned to a huge page, so that the kernel can back it with them.
+        void *p = ::operator new(bytes, std::align_val_t(huge));
         madvise(p, bytes, MADV_HUGEPAGE);
         return static_cast<T *>(p);
     }
     void deallocate(T *p, std::size_t n)
     {
-        std::size_t bytes = n * sizeof(T);
-        if (bytes < huge || munmap(p, bytes) != 0)
+        if (n * sizeof(T) < huge)
             std::allocator<T>().deallocate(p, n);
+        else
+            ::operator delete(p, std::align_val_t(huge));
     }
     template <typename U>
     bool operator==(const scratch_allocator<U> &) const { return true; }

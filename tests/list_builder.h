@@ -1,5 +1,5 @@
 // Record lists built from numbers, and read back as numbers, for unit tests
-// of the operations that unlink records.
+// of the operations that unlink records and for the sort benchmark.
 #pragma once
 #include <vector>
 
