@@ -19,8 +19,7 @@ int run_key_menu(edition ed)
             entered = true;
             goon();
         } else if (!entered && key != KEY_ESC && key != KEY_ENDED) {
-            out("\n\t错误：你必须先输入学生信息！！！");
-            goon();
+            refuse_before_entry();
         } else if (key == '2') {
             // Nothing to browse: the menu is drawn again at once.
             clear_screen();

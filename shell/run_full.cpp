@@ -34,8 +34,7 @@ int run_full(const table_layout &layout)
             entered = true;
             goon();
         } else if (!entered && key != KEY_ESC && key != KEY_ENDED) {
-            out("\n\t错误：你必须先输入学生信息！！！");
-            goon();
+            refuse_before_entry();
         } else if (key == '2') {
             clear_screen();
             head = sorting(head);

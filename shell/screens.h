@@ -5,6 +5,8 @@
 void menu();
 // The pause prompt: waits for one key and drops it.
 void goon();
+// Any item but entry, before the first entry: the error, then the pause.
+void refuse_before_entry();
 // The farewell banner of the full edition.
 void exit();
 // The banner's four lines, without the two empty lines before them.
