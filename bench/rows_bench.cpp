@@ -36,9 +36,10 @@ void BM_row_formatter(benchmark::State &state)
     row_format row;
     compile_row(layout_of(state), row);
     std::vector<char> buffer(row_room(row));
-    student s = sample();
+    roster list;
+    record_view s = view(list, store(list, sample()));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(put_row(buffer.data(), row, &s));
+        benchmark::DoNotOptimize(put_row(buffer.data(), row, s));
         benchmark::ClobberMemory();
     }
 }

@@ -7,22 +7,21 @@
 
 namespace {
 
-// Numbers put back in list order before each run, so every run sorts the
-// same unsorted list.
+// The list's order put back before each run, so every run sorts the same
+// unsorted list.
 void sort_shape(benchmark::State &state, number_shape shape)
 {
     std::vector<long long> nums = bench_numbers(std::size_t(state.range(0)), shape, 42);
-    student *head = make_list(nums);
+    roster list = make_list(nums);
+    const std::vector<record_index> typed = list.order;
     for (auto _ : state) {
         state.PauseTiming();
-        std::size_t i = 0;
-        for (student *p = head; p; p = p->next)
-            p->num = nums[i++];
+        list.order = typed;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(sorting(head));
+        sorting(list);
+        benchmark::DoNotOptimize(list.order.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    release_list(head);
 }
 
 void BM_sorting_unique(benchmark::State &state) { sort_shape(state, NUMBERS_UNIQUE); }

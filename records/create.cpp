@@ -20,10 +20,10 @@ bool read_rest(student *rec)
            ask_word("\t请输入学生地址:", rec->addr, sizeof rec->addr);
 }
 
-bool archive_first(archive &file, const student *rec)
+bool archive_first(archive &file, const roster &list, record_index rec)
 {
     unsigned char block[208];
-    encode_record(full_layout, rec, block);
+    encode_archived(list, rec, block);
     if (archive_append(file, block, sizeof block))
         return true;
     out("file write error\n");
@@ -33,38 +33,36 @@ bool archive_first(archive &file, const student *rec)
 
 } // namespace
 
-student *create()
+roster create()
 {
+    roster list;
     archive file;
     if (!archive_open(file, archive_name)) {
         out("cannot open file\n");
         con_stop(1);
-        return nullptr;
+        return list;
     }
-    student *rec = new_student();
+    student rec{};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
-    if (!ask_lld("\t请输入学生学号:", rec->num) || !read_rest(rec) || !archive_first(file, rec)) {
-        delete rec;
-        return nullptr;
-    }
-    // The new list is built at its tail, so entry stays linear.
-    student *head = nullptr, *tail = nullptr;
-    while (rec->num != 0) {
-        if (tail)
-            tail->next = rec;
-        else
-            head = rec;
-        tail = rec;
-        rec = new_student();
+    if (!ask_lld("\t请输入学生学号:", rec.num) || !read_rest(&rec))
+        return list;
+    record_index first = store(list, rec);
+    if (!archive_first(file, list, first))
+        return roster();
+    if (rec.num != 0)
+        insert(list, first);
+    while (rec.num != 0) {
+        rec = student();
         out_text("\n\t如果你想结束输入，请输入 0 !\n\n");
-        if (!ask_lld("\t请输入学号:", rec->num) || (rec->num != 0 && !read_rest(rec))) {
-            delete rec;
-            release_list(head);
-            return nullptr;
-        }
+        if (!ask_lld("\t请输入学号:", rec.num))
+            return roster();
+        if (rec.num == 0)
+            break;
+        if (!read_rest(&rec))
+            return roster();
+        insert(list, store(list, rec));
     }
-    delete rec;
     archive_close(file);
-    return head;
+    return list;
 }

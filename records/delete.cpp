@@ -1,22 +1,19 @@
-// Delete: the first record with the number leaves the list and is released.
+// Delete: the first record with the number leaves the list.
 #include "../console/console.h"
 #include "operations.h"
 
-student *Delete(student *head, long long num)
+void Delete(roster &list, long long num)
 {
-    if (!head) {
+    if (list.order.empty()) {
         out("\n\t链表为空!\n");
-        return nullptr;
+        return;
     }
-    student *pred;
-    student *rec = search_num(head, num, &pred);
-    if (!rec) {
+    std::size_t pos = search_num(list, num);
+    if (pos == list.order.size()) {
         out("\t学号为%lld没有找到!\n", num);
-        return head;
+        return;
     }
-    head = take_out(head, rec, pred);
     out("\n\t你删除的学生信息为: \n");
-    detail(rec);
-    delete rec;
-    return head;
+    detail(view(list, list.order[pos]));
+    take_out(list, pos);
 }

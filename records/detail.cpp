@@ -3,14 +3,17 @@
 #include "../console/console.h"
 #include "operations.h"
 
-void detail(const student *rec)
+void detail(const record_view &rec)
 {
-    out("\t学号为：%lld\t\n", rec->num);
-    out("\t姓名为：%s\t\n", rec->name);
-    out("\t年龄为：%d\t\n", rec->age);
-    out("\t性别为：%s\t\n", rec->sex);
-    out("\t出生日期为：%s\t\n", rec->birthday);
-    out("\t电话为：%s\t\n", rec->tel);
-    out("\t邮箱为：%s\t\n", rec->email);
-    out("\t地址为：%s\t\n", rec->addr);
+    auto line = [](const char *label, const text_view &t) {
+        out("\t%s为：%.*s\t\n", label, int(t.size), t.data);
+    };
+    out("\t学号为：%lld\t\n", rec.num);
+    line("姓名", rec.name);
+    out("\t年龄为：%d\t\n", rec.age);
+    line("性别", rec.sex);
+    line("出生日期", rec.birthday);
+    line("电话", rec.tel);
+    line("邮箱", rec.email);
+    line("地址", rec.addr);
 }

@@ -2,18 +2,17 @@
 #include "../console/console.h"
 #include "operations.h"
 
-student *Lookup(student *head, long long num)
+void Lookup(const roster &list, long long num)
 {
-    if (!head) {
+    if (list.order.empty()) {
         out("\n\t信息为空！\n");
-        return head;
+        return;
     }
-    student *pred;
-    if (const student *rec = search_num(head, num, &pred)) {
+    std::size_t pos = search_num(list, num);
+    if (pos < list.order.size()) {
         out("\t你查找的学生信息为：\n\n");
-        detail(rec);
+        detail(view(list, list.order[pos]));
     } else {
         out("\t你输入的学号不在链表内！\n");
     }
-    return head;
 }

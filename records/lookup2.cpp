@@ -4,22 +4,23 @@
 #include "../console/console.h"
 #include "operations.h"
 
-student *Lookup2(student *head, const char *name)
+void Lookup2(const roster &list, const char *name)
 {
-    if (!head) {
+    if (list.order.empty()) {
         out("\n\t信息为空！\n");
-        return head;
+        return;
     }
+    const std::size_t size = std::strlen(name);
     int found = 0;
-    for (const student *p = head; p; p = p->next) {
-        if (std::strcmp(p->name, name) != 0)
+    for (record_index rec : list.order) {
+        record_view v = view(list, rec);
+        if (v.name.size != size || std::memcmp(v.name.data, name, size) != 0)
             continue;
         out("\t你查找的学生信息为：\n\n");
-        detail(p);
+        detail(v);
         out("\n");
         ++found;
     }
     if (found == 0)
         out("\t你输入的姓名不在链表内！\n");
-    return head;
 }

@@ -1,5 +1,6 @@
 // Modify: the first record with the number is taken out, edited field by
-// field as often as the operator wants, and put back at the tail.
+// field as often as the operator wants, and put back at the tail, written
+// anew at the arena's end.
 #include "../console/console.h"
 #include "operations.h"
 
@@ -71,24 +72,25 @@ bool again()
 
 } // namespace
 
-student *Modify(student *head, long long num)
+void Modify(roster &list, long long num)
 {
-    if (!head) {
+    if (list.order.empty()) {
         out("\n\t链表为空！\n");
-        return nullptr;
+        return;
     }
-    student *pred;
-    student *rec = search_num(head, num, &pred);
-    if (!rec) {
+    std::size_t pos = search_num(list, num);
+    if (pos == list.order.size()) {
         out("\t你要修改的学号不在链表内！\n");
-        return head;
+        return;
     }
-    head = take_out(head, rec, pred);
+    student rec;
+    unpack(list, list.order[pos], rec);
     out("\t你要修改的学号为%lld的先前信息为：\n", num);
-    detail(rec);
+    detail(view(list, list.order[pos]));
+    take_out(list, pos);
     out("\n");
-    while (edit_once(rec) && again()) {
+    while (edit_once(&rec) && again()) {
     }
     // Also when the input ended inside the dialogue: the list still owns it.
-    return insert(head, rec);
+    insert(list, store(list, rec));
 }

@@ -1,5 +1,5 @@
-// The operations of the main menu. Each takes the head and returns the head
-// to keep; each does its own console input and output.
+// The operations of the main menu. Each works on the record list the main
+// loop keeps and does its own console input and output.
 #pragma once
 #include "student.h"
 
@@ -11,13 +11,13 @@ struct table_layout {
 extern const table_layout table_layout_a;
 extern const table_layout table_layout_b;
 
-student *create();
-student *sorting(student *head);
-void Output(const table_layout &layout, student *head);
-student *Lookup(student *head, long long num);
-student *Lookup2(student *head, const char *name);
-student *Delete(student *head, long long num);
-student *Modify(student *head, long long num);
+roster create();
+void sorting(roster &list);
+void Output(const table_layout &layout, const roster &list);
+void Lookup(const roster &list, long long num);
+void Lookup2(const roster &list, const char *name);
+void Delete(roster &list, long long num);
+void Modify(roster &list, long long num);
 
 // The eight labelled lines that show one record.
-void detail(const student *rec);
+void detail(const record_view &rec);

@@ -10,31 +10,34 @@ namespace {
 
 // As printf prints it: for a layout whose conversions the row formatter
 // does not take.
-void print_rows(const table_layout &layout, const student *head)
+void print_rows(const table_layout &layout, const roster &list)
 {
     const std::string row = std::string(layout.num) + layout.name + layout.age + layout.sex +
                             layout.birthday + layout.tel + layout.email + layout.addr;
-    for (const student *p = head; p; p = p->next)
-        out(row.c_str(), p->num, p->name, p->age, p->sex, p->birthday, p->tel, p->email, p->addr);
+    for (record_index rec : list.order) {
+        student s;
+        unpack(list, rec, s);
+        out(row.c_str(), s.num, s.name, s.age, s.sex, s.birthday, s.tel, s.email, s.addr);
+    }
 }
 
 } // namespace
 
-void Output(const table_layout &layout, student *head)
+void Output(const table_layout &layout, const roster &list)
 {
     out_text("\n\n\n******************学生信息表****************\n\n");
     out("%s\n", layout.header);
     row_format row;
     if (!compile_row(layout, row)) {
-        print_rows(layout, head);
+        print_rows(layout, list);
         return;
     }
     // Rows are gathered and handed over a block at a time.
     const size_t room = row_room(row), block = 1 << 16;
     std::vector<char> buffer(block + room);
     char *end = buffer.data();
-    for (const student *p = head; p; p = p->next) {
-        end = put_row(end, row, p);
+    for (record_index rec : list.order) {
+        end = put_row(end, row, view(list, rec));
         if (size_t(end - buffer.data()) >= block) {
             out_bytes(buffer.data(), size_t(end - buffer.data()));
             end = buffer.data();

@@ -4,10 +4,6 @@
 
 namespace {
 
-// The row is printed a million times over in a large browse; these are
-// inlined so that roster_full's call-graph profiling does not count them.
-#define ROW_INLINE [[gnu::always_inline]] inline
-
 // Literal text up to the next conversion (a "%%" is then refused as one).
 void take_text(const char *&p, std::string &to)
 {
@@ -15,14 +11,14 @@ void take_text(const char *&p, std::string &to)
         to += *p++;
 }
 
-ROW_INLINE char *pad(char *to, size_t count)
+char *pad(char *to, size_t count)
 {
     std::memset(to, ' ', count);
     return to + count;
 }
 
 // `size` bytes at `from`, padded to the field's width.
-ROW_INLINE char *put_padded(char *to, const field_format &field, const char *from, size_t size)
+char *put_padded(char *to, const field_format &field, const char *from, size_t size)
 {
     size_t fill = field.width > size ? field.width - size : 0;
     if (!field.left)
@@ -34,7 +30,7 @@ ROW_INLINE char *put_padded(char *to, const field_format &field, const char *fro
     return to;
 }
 
-ROW_INLINE char *put_literal(char *to, const std::string &text)
+char *put_literal(char *to, const std::string &text)
 {
     std::memcpy(to, text.data(), text.size());
     return to + text.size();
@@ -42,25 +38,46 @@ ROW_INLINE char *put_literal(char *to, const std::string &text)
 
 const size_t longest_number = 20; // "-9223372036854775808"
 
-ROW_INLINE char *number_at(char *to, const field_format &field, long long value)
+// "00" to "99": digits are written two at a time.
+const char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of `value` and its sign, ending at `end`; returns where they begin.
+char *digits_of(char *end, long long value)
 {
-    // Digits from the right, in unsigned arithmetic so that the most
-    // negative value has its magnitude.
-    char digits[longest_number];
-    char *d = digits + sizeof digits;
+    // In unsigned arithmetic, so that the most negative value has its magnitude.
     unsigned long long m = value < 0 ? 0ull - static_cast<unsigned long long>(value)
                                      : static_cast<unsigned long long>(value);
-    do
-        *--d = static_cast<char>('0' + m % 10);
-    while (m /= 10);
+    char *d = end;
+    while (m >= 100) {
+        unsigned pair = unsigned(m % 100) * 2;
+        m /= 100;
+        d -= 2;
+        std::memcpy(d, digit_pairs + pair, 2);
+    }
+    if (m >= 10) {
+        d -= 2;
+        std::memcpy(d, digit_pairs + m * 2, 2);
+    } else {
+        *--d = static_cast<char>('0' + m);
+    }
     if (value < 0)
         *--d = '-';
+    return d;
+}
+
+char *number_at(char *to, const field_format &field, long long value)
+{
+    char digits[longest_number];
+    char *end = digits + sizeof digits, *d = digits_of(end, value);
     to = put_literal(to, field.lead);
-    to = put_padded(to, field, d, size_t(digits + sizeof digits - d));
+    to = put_padded(to, field, d, size_t(end - d));
     return put_literal(to, field.trail);
 }
 
-ROW_INLINE char *text_at(char *to, const field_format &field, const char *text, size_t size)
+char *text_at(char *to, const field_format &field, const char *text, size_t size)
 {
     to = put_literal(to, field.lead);
     to = put_padded(to, field, text, size);
@@ -138,19 +155,14 @@ size_t row_room(const row_format &row)
            field_room(row.email, sizeof s->email) + field_room(row.addr, sizeof s->addr);
 }
 
-char *put_row(char *to, const row_format &row, const student *rec)
+char *put_row(char *to, const row_format &row, const record_view &rec)
 {
-    // A text field is NUL-terminated inside its width.
-    auto text = [&](const field_format &f, const char *s, size_t width) {
-        to = text_at(to, f, s, strnlen(s, width));
-    };
-    to = number_at(to, row.num, rec->num);
-    text(row.name, rec->name, sizeof rec->name);
-    to = number_at(to, row.age, rec->age);
-    text(row.sex, rec->sex, sizeof rec->sex);
-    text(row.birthday, rec->birthday, sizeof rec->birthday);
-    text(row.tel, rec->tel, sizeof rec->tel);
-    text(row.email, rec->email, sizeof rec->email);
-    text(row.addr, rec->addr, sizeof rec->addr);
-    return to;
+    to = number_at(to, row.num, rec.num);
+    to = text_at(to, row.name, rec.name.data, rec.name.size);
+    to = number_at(to, row.age, rec.age);
+    to = text_at(to, row.sex, rec.sex.data, rec.sex.size);
+    to = text_at(to, row.birthday, rec.birthday.data, rec.birthday.size);
+    to = text_at(to, row.tel, rec.tel.data, rec.tel.size);
+    to = text_at(to, row.email, rec.email.data, rec.email.size);
+    return text_at(to, row.addr, rec.addr.data, rec.addr.size);
 }

@@ -33,4 +33,4 @@ bool compile_row(const table_layout &layout, row_format &row);
 // The room one row can take at most.
 size_t row_room(const row_format &row);
 // Writes one row at `to`; returns the end.
-char *put_row(char *to, const row_format &row, const student *rec);
+char *put_row(char *to, const row_format &row, const record_view &rec);

@@ -1,8 +1,9 @@
 // The browse sort. The order users have always seen is that of an exchange
 // sort over the list (for each p, for each q after p: exchange the contents
 // when p->num > q->num), which is not stable. That order is known in closed
-// form, so it is computed here in O(n log n) and the contents are then moved
-// into the nodes; the links, and so the head, stay as they are.
+// form, so it is computed here: a radix sort on (number, list position),
+// then each group of equal numbers put in its order; the list, an order of
+// record indexes, is then permuted. The records stay where they are.
 //
 // Per number v, in list order, with R empty and k = 0: a smaller number seen
 // while R is not empty adds 1 to k; a v record rotates R left by k mod |R|,
@@ -11,9 +12,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
-#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -56,10 +57,11 @@ struct scratch_allocator {
 template <typename T>
 using scratch = std::vector<T, scratch_allocator<T>>;
 
-// List positions and counts fit in `index`: 32 bits for any list that does.
+// List positions and counts: a list never holds 2^31 records (the arena's
+// indexes reach 16 GiB, and no record takes less than 20 bytes).
+using index = std::uint32_t;
 
 // Counts over positions 0..n-1, or the free slots among them.
-template <typename index>
 struct fenwick {
     scratch<index> tree; // 1-based
 
@@ -107,20 +109,18 @@ struct fenwick {
 };
 
 // Working memory kept across the groups of equal numbers.
-template <typename index>
 struct group_scratch {
     scratch<index> smaller; // smaller records before each member
     scratch<index> at;      // where each member was inserted
     scratch<index> line;    // the sequence before its last rotation
-    fenwick<index> slots;
+    fenwick slots;
 };
 
 // Orders the group members[0..m) (list positions, ascending) in place.
 // smaller_before[p] counts the records with smaller numbers before list
 // position p; `total` is how many there are in all.
-template <typename index>
 void order_group(index *members, index m, const scratch<index> &smaller_before, index total,
-                 group_scratch<index> &s)
+                 group_scratch &s)
 {
     s.smaller.resize(m);
     for (index j = 0; j < m; ++j)
@@ -165,153 +165,188 @@ void order_group(index *members, index m, const scratch<index> &smaller_before, 
     std::rotate_copy(s.line.begin(), s.line.begin() + start, s.line.end(), members);
 }
 
-// The data fields change places; the link stays with its node.
-void move_data(student *to, const student *from)
+// A number with its list position: 12 bytes, so that a million of them
+// take 12 MB. The number is kept as an unsigned key in the same order.
+struct keyed {
+    std::uint32_t low, high, pos;
+};
+
+std::uint64_t key_of(long long num)
 {
-    student *next = to->next;
-    *to = *from;
-    to->next = next;
+    return static_cast<std::uint64_t>(num) ^ (std::uint64_t(1) << 63);
 }
 
-void prefetch(const student *rec)
+std::uint64_t key(const keyed &k)
 {
-    const char *bytes = reinterpret_cast<const char *>(rec);
-    for (std::size_t b = 0; b < sizeof *rec; b += 64)
-        __builtin_prefetch(bytes + b, 1);
-    __builtin_prefetch(bytes + sizeof *rec - 1, 1);
+    return std::uint64_t(k.high) << 32 | k.low;
 }
 
-// Where each node's contents come from: from[i] is the list position whose
-// record ends at position i.
-template <typename index>
-scratch<index> sorted_order(const scratch<student *> &nodes)
+// A radix digit: `bits` bits of the key from `shift` up.
+struct digit {
+    unsigned shift, bits;
+    std::size_t of(std::uint64_t k) const { return std::size_t(k >> shift) & ((std::size_t(1) << bits) - 1); }
+};
+
+// The digit that starts at the highest bit in which keys from `lo` to `hi`
+// differ, no wider than 11 bits (the counts stay in the first-level cache)
+// nor much wider than `n` needs.
+digit leading_digit(std::uint64_t lo, std::uint64_t hi, std::size_t n)
 {
-    const index n = index(nodes.size());
-    // List positions in ascending order of number, ties in list order.
-    scratch<std::pair<long long, index>> keyed(n);
-    for (index i = 0; i < n; ++i)
-        keyed[i] = {nodes[i]->num, i};
-    std::sort(keyed.begin(), keyed.end());
-    scratch<index> from(n);
-    for (index i = 0; i < n; ++i)
-        from[i] = keyed[i].second;
+    unsigned top = 64 - unsigned(__builtin_clzll(lo ^ hi));
+    unsigned want = 2;
+    while (want < 11 && (std::size_t(1) << want) < n)
+        ++want;
+    unsigned bits = std::min(top, want);
+    return {top - bits, bits};
+}
 
-    // Each number's rank among the distinct numbers. Only groups of two or
-    // more need the walk, and only numbers up to the last such group count.
-    // starts[r] is where rank r begins in the sorted order; a rank carries
-    // the flag `multiple` when its group has more than one member.
-    const index multiple = index(1) << (sizeof(index) * 8 - 1);
-    index distinct = 0, counted = 0;
-    for (index i = 0; i < n; ++i)
-        if (i == 0 || keyed[i].first != keyed[i - 1].first)
-            ++distinct;
-    if (distinct == n)
-        return from;
-    scratch<index> rank(n), starts;
-    starts.reserve(std::size_t(distinct) + 1);
-    for (index b = 0, e; b < n; b = e) {
-        for (e = b + 1; e < n && keyed[e].first == keyed[b].first;)
-            ++e;
-        index r = index(starts.size());
-        starts.push_back(b);
-        if (e - b > 1)
-            counted = r + 1;
-        for (index i = b; i < e; ++i)
-            rank[keyed[i].second] = e - b > 1 ? r | multiple : r;
-    }
-    starts.push_back(n);
-    keyed = {};
+const std::size_t most_buckets = std::size_t(1) << 11;
 
-    // Smaller numbers before each member of a group, in one pass over the
-    // list with counts by rank: few distinct numbers keep the counts small.
-    scratch<index> smaller_before(n);
-    {
-        fenwick<index> seen;
-        seen.clear(counted);
-        for (index p = 0; p < n; ++p) {
-            index r = rank[p] & ~multiple;
-            if (r >= counted)
-                continue;
-            if (rank[p] & multiple)
-                smaller_before[p] = seen.before(r);
-            seen.add(r);
+// Sorts a[0..n) by key, equal keys kept in their order; `spare` has room for n.
+void radix_sort(keyed *a, keyed *spare, std::size_t n)
+{
+    if (n <= 32) {
+        for (std::size_t i = 1; i < n; ++i) {
+            keyed k = a[i];
+            std::size_t j = i;
+            for (; j > 0 && key(a[j - 1]) > key(k); --j)
+                a[j] = a[j - 1];
+            a[j] = k;
         }
+        return;
     }
-    rank = {};
-
-    group_scratch<index> groups;
-    for (index r = 0; r < counted; ++r)
-        if (starts[r + 1] - starts[r] > 1)
-            order_group(&from[starts[r]], index(starts[r + 1] - starts[r]), smaller_before, starts[r],
-                        groups);
-    return from;
+    std::uint64_t lo = key(a[0]), hi = lo;
+    for (std::size_t i = 1; i < n; ++i) {
+        lo = std::min(lo, key(a[i]));
+        hi = std::max(hi, key(a[i]));
+    }
+    if (lo == hi)
+        return;
+    const digit d = leading_digit(lo, hi, n);
+    std::size_t starts[most_buckets + 1] = {};
+    for (std::size_t i = 0; i < n; ++i)
+        ++starts[d.of(key(a[i])) + 1];
+    const std::size_t buckets = std::size_t(1) << d.bits;
+    for (std::size_t b = 0; b < buckets; ++b)
+        starts[b + 1] += starts[b];
+    std::size_t next[most_buckets];
+    std::memcpy(next, starts, buckets * sizeof next[0]);
+    for (std::size_t i = 0; i < n; ++i)
+        spare[next[d.of(key(a[i]))]++] = a[i];
+    std::memcpy(a, spare, n * sizeof *a);
+    for (std::size_t b = 0; b < buckets; ++b)
+        if (starts[b + 1] - starts[b] > 1)
+            radix_sort(a + starts[b], spare, starts[b + 1] - starts[b]);
 }
 
-// Node i takes the contents that stood at node from[i]. The cycles of that
-// permutation are laid out one after another first, as the nodes they pass,
-// so that the moves can fetch the records well ahead of them (the records
-// lie all over memory); each cycle then goes round through one spare record.
-template <typename index>
-void permute(const scratch<student *> &nodes, scratch<index> &from)
+// The list's numbers with their positions, sorted; empty when every number
+// is the same (the order then stays as it is). The first digit is taken
+// straight from the records, so no unsorted copy is kept.
+scratch<keyed> sorted_keys(const roster &list)
+{
+    const std::vector<record_index> &order = list.order;
+    const std::size_t n = order.size();
+    std::uint64_t lo = key_of(num_of(list, order[0])), hi = lo;
+    for (std::size_t i = 1; i < n; ++i) {
+        std::uint64_t k = key_of(num_of(list, order[i]));
+        lo = std::min(lo, k);
+        hi = std::max(hi, k);
+    }
+    scratch<keyed> sorted;
+    if (lo == hi)
+        return sorted;
+    const digit d = leading_digit(lo, hi, n);
+    const std::size_t buckets = std::size_t(1) << d.bits;
+    std::vector<std::size_t> starts(buckets + 1), next(buckets);
+    for (std::size_t i = 0; i < n; ++i)
+        ++starts[d.of(key_of(num_of(list, order[i]))) + 1];
+    std::size_t largest = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        largest = std::max(largest, starts[b + 1]);
+        starts[b + 1] += starts[b];
+    }
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    sorted.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t k = key_of(num_of(list, order[i]));
+        sorted[next[d.of(k)]++] = {std::uint32_t(k), std::uint32_t(k >> 32), index(i)};
+    }
+    scratch<keyed> spare(largest);
+    for (std::size_t b = 0; b < buckets; ++b)
+        if (starts[b + 1] - starts[b] > 1)
+            radix_sort(&sorted[starts[b]], spare.data(), starts[b + 1] - starts[b]);
+    return sorted;
+}
+
+// Puts each group of equal numbers in from[] (list positions in sorted order,
+// equal numbers in list order) into the exchange sort's order.
+//
+// The records that count for a group are those with smaller numbers. They
+// are counted in one walk of the list, over coordinates in which each group
+// of two or more has one, and the numbers between two such groups share one:
+// few coordinates, whatever the numbers.
+void order_ties(scratch<index> &from, const scratch<keyed> &sorted)
 {
     const index n = index(from.size());
-    scratch<student *> walk;
-    scratch<index> cycle_starts;
-    walk.reserve(n);
-    for (index start = 0; start < n; ++start) {
-        if (from[start] == start)
+    const index member = index(1) << 31;
+    // coordinate[p]: the coordinate of list position p; `member` marks a
+    // record in a group. starts: where each group begins in sorted order.
+    scratch<index> coordinate(n), starts;
+    index coordinates = 0;
+    for (index b = 0, e; b < n; b = e) {
+        for (e = b + 1; e < n && key(sorted[e]) == key(sorted[b]);)
+            ++e;
+        if (e - b == 1) {
+            coordinate[sorted[b].pos] = index(starts.size()); // 2 per group below
             continue;
-        cycle_starts.push_back(index(walk.size()));
-        for (index i = start, next; from[i] != i; i = next) {
-            walk.push_back(nodes[i]);
-            next = from[i];
-            from[i] = i;
+        }
+        starts.push_back(b);
+        starts.push_back(e);
+        coordinates = index(starts.size());
+        for (index i = b; i < e; ++i)
+            coordinate[sorted[i].pos] = (coordinates - 1) | member;
+    }
+    if (starts.empty())
+        return;
+
+    // Smaller numbers before each member, written over its coordinate.
+    {
+        fenwick seen;
+        seen.clear(coordinates);
+        for (index p = 0; p < n; ++p) {
+            index c = coordinate[p] & ~member;
+            if (c >= coordinates)
+                continue; // above the last group: counts for none
+            if (coordinate[p] & member)
+                coordinate[p] = seen.before(c);
+            seen.add(c);
         }
     }
-    from = {};
-    cycle_starts.push_back(index(walk.size()));
 
-    const std::size_t ahead = 12, moves = walk.size();
-    for (std::size_t k = 0; k < ahead && k < moves; ++k)
-        prefetch(walk[k]);
-    student spare;
-    for (std::size_t c = 0; c + 1 < cycle_starts.size(); ++c) {
-        std::size_t k = cycle_starts[c], end = cycle_starts[c + 1];
-        move_data(&spare, walk[k]);
-        for (; k + 1 < end; ++k) {
-            if (k + ahead < moves)
-                prefetch(walk[k + ahead]);
-            move_data(walk[k], walk[k + 1]);
-        }
-        if (k + ahead < moves)
-            prefetch(walk[k + ahead]);
-        move_data(walk[k], &spare);
-    }
-}
-
-template <typename index>
-void sort_nodes(const scratch<student *> &nodes)
-{
-    scratch<index> from = sorted_order<index>(nodes);
-    permute(nodes, from);
+    group_scratch groups;
+    for (std::size_t g = 0; g < starts.size(); g += 2)
+        order_group(&from[starts[g]], starts[g + 1] - starts[g], coordinate, starts[g], groups);
 }
 
 } // namespace
 
-student *sorting(student *head)
+void sorting(roster &list)
 {
-    std::size_t n = 0;
-    for (student *p = head; p; p = p->next)
-        ++n;
+    const std::size_t n = list.order.size();
     if (n < 2)
-        return head;
-    scratch<student *> nodes;
-    nodes.reserve(n);
-    for (student *p = head; p; p = p->next)
-        nodes.push_back(p);
-    if (n <= INT32_MAX) // sums of two positions stay below 2^32
-        sort_nodes<std::uint32_t>(nodes);
-    else
-        sort_nodes<std::size_t>(nodes);
-    return head;
+        return;
+    scratch<std::uint32_t> from;
+    {
+        scratch<keyed> sorted = sorted_keys(list);
+        if (sorted.empty())
+            return;
+        from.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            from[i] = sorted[i].pos;
+        order_ties(from, sorted);
+    }
+    std::vector<record_index> sorted_order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        sorted_order[i] = list.order[from[i]];
+    list.order.swap(sorted_order);
 }

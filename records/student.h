@@ -1,7 +1,16 @@
-// The full edition's record and the record list.
+// The full edition's records and the record list. A record is kept packed
+// in an arena, its two numbers and then each text as its length and bytes;
+// the list is an order of record indexes. Records are read through views.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "../console/layout.h"
 
+// A record as it is typed or edited: each text NUL-ended inside its width,
+// as the line reads fill it.
 struct student {
     long long num;
     char name[20];
@@ -11,21 +20,47 @@ struct student {
     char tel[15];
     char email[30];
     char addr[100];
-    student *next;
 };
 
 // The 208-byte record of the archive file.
 extern const record_layout full_layout;
 
-// A new record, every byte zero.
-student *new_student();
-// Releases every record of the list.
-void release_list(student *head);
+// Where a record starts in the arena, in 4-byte units.
+using record_index = std::uint32_t;
 
-// Appends `rec` at the tail; returns the head to keep.
-student *insert(student *head, student *rec);
-// The first record with `num`, or null; `*pred` is its predecessor (null for
-// the head). The list must not be empty.
-student *search_num(student *head, long long num, student **pred);
-// Takes `rec`, found with predecessor `pred`, out of the list; returns the head.
-student *take_out(student *head, student *rec, student *pred);
+struct roster {
+    std::vector<std::unique_ptr<char[]>> chunks; // the arena
+    std::size_t end = 0;                         // bytes used of the last chunk
+    std::size_t used = 0, listed = 0;            // bytes of all records, of those in the list
+    std::vector<record_index> order;             // the list, head first
+};
+
+// A text as "%s" shows it: up to its first NUL.
+struct text_view {
+    const char *data;
+    std::size_t size;
+};
+
+// One record's fields, read out of the arena.
+struct record_view {
+    long long num;
+    int age;
+    text_view name, sex, birthday, tel, email, addr;
+};
+
+// Packs `rec` at the arena's end; it is not in the list yet.
+record_index store(roster &list, const student &rec);
+// Appends a stored record at the tail.
+void insert(roster &list, record_index rec);
+// The list position of the first record with `num`, or list.order.size().
+std::size_t search_num(const roster &list, long long num);
+// Takes the record at list position `pos` out of the list; its room is reused
+// once the arena is more than half waste (record indexes then change).
+void take_out(roster &list, std::size_t pos);
+
+record_view view(const roster &list, record_index rec);
+long long num_of(const roster &list, record_index rec);
+// The record as typed: texts NUL-ended and zero-filled to their widths.
+void unpack(const roster &list, record_index rec, student &to);
+// The record's block of the archive file.
+void encode_archived(const roster &list, record_index rec, unsigned char *block);

@@ -2,7 +2,7 @@
 #include "../console/console.h"
 #include "screens.h"
 
-student *query(student *head)
+void query(const roster &list)
 {
     clear_screen();
     out("1.按学号查询.\n");
@@ -15,16 +15,15 @@ student *query(student *head)
         long long num;
         clear_screen();
         if (!ask_lld("  \n\t请输入你要查找的学生学号：", num))
-            return head;
-        head = Lookup(head, num);
+            return;
+        Lookup(list, num);
         goon();
     } else if (key == '2') {
         char name[sizeof(student::name)]; // cut as the field is, so a stored name is found
         clear_screen();
         if (!ask_word("  \n\t请输入你要查找的学生姓名：", name, sizeof name))
-            return head;
-        head = Lookup2(head, name);
+            return;
+        Lookup2(list, name);
         goon();
     }
-    return head;
 }

@@ -5,13 +5,13 @@
 namespace {
 
 // An operation on one typed number.
-void on_number(const char *prompt, student *&head, student *(*op)(student *, long long))
+void on_number(const char *prompt, roster &list, void (*op)(roster &, long long))
 {
     long long num;
     clear_screen();
     if (!ask_lld(prompt, num))
         return;
-    head = op(head, num);
+    op(list, num);
     goon();
 }
 
@@ -19,7 +19,7 @@ void on_number(const char *prompt, student *&head, student *(*op)(student *, lon
 
 int run_full(const table_layout &layout)
 {
-    student *head = nullptr;
+    roster list;
     bool entered = false;
     int key = 'a';
     while (key != KEY_ESC && !con_stopped()) {
@@ -28,27 +28,24 @@ int run_full(const table_layout &layout)
         key = read_key();
         if (key == '1') {
             clear_screen();
-            student *fresh = create();
-            release_list(head);
-            head = fresh;
+            list = create();
             entered = true;
             goon();
         } else if (!entered && key != KEY_ESC && key != KEY_ENDED) {
             refuse_before_entry();
         } else if (key == '2') {
             clear_screen();
-            head = sorting(head);
-            Output(layout, head);
+            sorting(list);
+            Output(layout, list);
             goon();
         } else if (key == '3') {
-            head = query(head);
+            query(list);
         } else if (key == '4') {
-            on_number("\n\t请输入你要删除的学生学号", head, Delete);
+            on_number("\n\t请输入你要删除的学生学号", list, Delete);
         } else if (key == '5') {
-            on_number("  \n\t请输入你要修改学生信息的学号：", head, Modify);
+            on_number("  \n\t请输入你要修改学生信息的学号：", list, Modify);
         }
     }
     exit();
-    release_list(head);
     return con_close();
 }

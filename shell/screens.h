@@ -12,8 +12,8 @@ void exit();
 // The banner's four lines, without the two empty lines before them.
 void farewell_lines();
 
-// The query sub-menu and the query it leads to; returns the head to keep.
-student *query(student *head);
+// The query sub-menu and the query it leads to.
+void query(const roster &list);
 
 // The full edition's whole run; returns the exit status.
 int run_full(const table_layout &layout);

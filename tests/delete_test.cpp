@@ -92,8 +92,8 @@ struct unlink_case {
     std::vector<long long> after;
 };
 
-// The links left behind, which a transcript cannot show: the new head, the
-// predecessor joined to the successor, a tail that ends the list.
+// The list left behind, which a transcript cannot show: the head taken out,
+// one from the middle, the tail, only the first of two equal numbers.
 TEST(delete, unlinks_the_first_record_with_the_number)
 {
     const unlink_case cases[] = {
@@ -107,21 +107,18 @@ TEST(delete, unlinks_the_first_record_with_the_number)
     for (const unlink_case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);
         memory_console con("");
-        student *head = make_list(c.list);
-        student *second = head->next;
-        head = Delete(head, c.num);
-        EXPECT_EQ(nums_of(head), c.after);
-        if (c.num == 1) {
-            EXPECT_EQ(head, second);
-        }
-        release_list(head);
+        roster list = make_list(c.list);
+        Delete(list, c.num);
+        EXPECT_EQ(nums_of(list), c.after);
     }
 }
 
 TEST(delete, an_empty_list_stays_empty)
 {
     memory_console con("");
-    EXPECT_EQ(Delete(nullptr, 1), nullptr);
+    roster list;
+    Delete(list, 1);
+    EXPECT_TRUE(list.order.empty());
     EXPECT_EQ(con.output(), empty_list);
 }
 

@@ -1,26 +1,25 @@
 // Record lists built from numbers, and read back as numbers, for unit tests
-// of the operations that unlink records and for the sort benchmark.
+// of the operations that take records out and for the sort benchmark.
 #pragma once
 #include <vector>
 
 #include "records/student.h"
 
-inline student *make_list(const std::vector<long long> &nums)
+inline roster make_list(const std::vector<long long> &nums)
 {
-    student *head = nullptr, *tail = nullptr;
+    roster list;
     for (long long n : nums) {
-        student *s = new_student();
-        s->num = n;
-        (tail ? tail->next : head) = s;
-        tail = s;
+        student s{};
+        s.num = n;
+        insert(list, store(list, s));
     }
-    return head;
+    return list;
 }
 
-inline std::vector<long long> nums_of(const student *head)
+inline std::vector<long long> nums_of(const roster &list)
 {
     std::vector<long long> v;
-    for (; head; head = head->next)
-        v.push_back(head->num);
+    for (record_index rec : list.order)
+        v.push_back(num_of(list, rec));
     return v;
 }

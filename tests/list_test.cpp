@@ -1,84 +1,175 @@
+// The record store: the list's order, the number search, taking records out,
+// and records that come back out of the arena as they went in.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "archive_bytes.h"
+#include "list_builder.h"
 #include "records/student.h"
 
 namespace {
 
-// A list of records numbered as given, kept for release at the end.
-struct list_fixture : ::testing::Test {
-    std::vector<student *> all;
-    student *make(long long num)
-    {
-        student *s = new_student();
-        s->num = num;
-        all.push_back(s);
-        return s;
-    }
-    student *list(std::initializer_list<long long> nums)
-    {
-        student *head = nullptr;
-        for (long long n : nums)
-            head = insert(head, make(n));
-        return head;
-    }
-    void TearDown() override
-    {
-        for (student *s : all)
-            delete s;
-    }
+std::string text(const text_view &t)
+{
+    return std::string(t.data, t.size);
+}
+
+std::string bytes(const student &s)
+{
+    return std::string(reinterpret_cast<const char *>(&s), sizeof s);
+}
+
+TEST(list, insert_appends_at_the_tail)
+{
+    roster list;
+    student s{};
+    s.num = 1;
+    record_index first = store(list, s);
+    EXPECT_TRUE(list.order.empty()); // stored, not yet in the list
+    insert(list, first);
+    s.num = 2;
+    insert(list, store(list, s));
+    EXPECT_EQ(nums_of(list), (std::vector<long long>{1, 2}));
+    EXPECT_EQ(list.order[0], first);
+}
+
+TEST(list, search_finds_the_record_nearest_the_head)
+{
+    roster list = make_list({3, 5, 5, 9});
+    EXPECT_EQ(search_num(list, 5), 1u);
+    EXPECT_EQ(search_num(list, 3), 0u);
+    EXPECT_EQ(search_num(list, 9), 3u);
+    EXPECT_EQ(search_num(list, 4), 4u);
+    EXPECT_EQ(search_num(roster(), 4), 0u);
+}
+
+TEST(list, search_compares_all_64_bits)
+{
+    roster list = make_list({1LL << 32, 0x100000001LL});
+    EXPECT_EQ(search_num(list, 1), 2u);
+    EXPECT_EQ(search_num(list, 0x100000001LL), 1u);
+}
+
+TEST(list, take_out_of_head_middle_and_tail)
+{
+    roster list = make_list({1, 2, 3, 4});
+    take_out(list, 1);
+    EXPECT_EQ(nums_of(list), (std::vector<long long>{1, 3, 4}));
+    take_out(list, 0);
+    EXPECT_EQ(nums_of(list), (std::vector<long long>{3, 4}));
+    take_out(list, 1);
+    EXPECT_EQ(nums_of(list), (std::vector<long long>{3}));
+    take_out(list, 0);
+    EXPECT_TRUE(list.order.empty());
+}
+
+// Fields as the line reads leave them: full widths, GBK, empty texts, a
+// typed NUL with bytes after it (archived, not shown), bytes left after the
+// NUL by an edit.
+struct packed_case {
+    const char *what;
+    student rec;
+    const char *name_shown;
 };
 
-TEST_F(list_fixture, insert_into_an_empty_list_returns_the_record)
+student with(long long num, int age, const char *name, size_t name_bytes, const char *addr)
 {
-    student *rec = make(1);
-    rec->next = rec; // stale
-    EXPECT_EQ(insert(nullptr, rec), rec);
-    EXPECT_EQ(rec->next, nullptr);
+    student s{};
+    s.num = num;
+    s.age = age;
+    std::memcpy(s.name, name, name_bytes);
+    std::strcpy(s.sex, "woman");
+    std::strcpy(s.birthday, "2001/02/03");
+    std::strcpy(s.tel, "13800138000");
+    std::strcpy(s.email, "someone@example.com");
+    std::memcpy(s.addr, addr, std::strlen(addr));
+    return s;
 }
 
-TEST_F(list_fixture, insert_appends_at_the_tail_and_keeps_the_head)
+TEST(list, records_come_back_as_they_were_stored)
 {
-    student *head = list({1});
-    student *rec = make(2), *stale = make(99);
-    rec->next = stale;
-    EXPECT_EQ(insert(head, rec), head);
-    EXPECT_EQ(head->next, rec);
-    EXPECT_EQ(rec->next, nullptr);
+    const std::string widest(99, 'a');
+    const packed_case cases[] = {
+        {"plain", with(17, 20, "Tom", 3, "Road1"), "Tom"},
+        {"extremes", with(LLONG_MIN, INT_MIN, "", 0, widest.c_str()), ""},
+        {"widest name", with(LLONG_MAX, INT_MAX, "abcdefghijklmnopqrs", 19, "x"), "abcdefghijklmnopqrs"},
+        {"GBK", with(-1, 0, "\xd5\xc5\xc8\xfd", 4, "\xb1\xb1\xbe\xa9"), "\xd5\xc5\xc8\xfd"},
+        {"a typed NUL", with(5, 5, "ab\0cd", 5, ""), "ab"},
+        {"an edit's leftover", with(6, 6, "Al\0xander", 9, "y"), "Al"},
+    };
+    roster list;
+    std::vector<record_index> at;
+    for (const packed_case &c : cases)
+        at.push_back(store(list, c.rec));
+    for (size_t i = 0; i < at.size(); ++i) {
+        const packed_case &c = cases[i];
+        SCOPED_TRACE(c.what);
+        student back;
+        unpack(list, at[i], back);
+        EXPECT_EQ(bytes(back), bytes(c.rec));
+        record_view v = view(list, at[i]);
+        EXPECT_EQ(v.num, c.rec.num);
+        EXPECT_EQ(v.age, c.rec.age);
+        EXPECT_EQ(num_of(list, at[i]), c.rec.num);
+        EXPECT_EQ(text(v.name), c.name_shown);
+        EXPECT_EQ(text(v.sex), c.rec.sex);
+        EXPECT_EQ(text(v.birthday), c.rec.birthday);
+        EXPECT_EQ(text(v.tel), c.rec.tel);
+        EXPECT_EQ(text(v.email), c.rec.email);
+        EXPECT_EQ(text(v.addr), c.rec.addr);
+        // The archive's block, byte for byte as the record layout encodes the typed record.
+        unsigned char block[208], expected[208];
+        encode_archived(list, at[i], block);
+        encode_record(full_layout, &c.rec, expected);
+        EXPECT_EQ(std::memcmp(block, expected, sizeof block), 0);
+    }
+    full_fields tom = {17, "Tom", 20, "woman", "2001/02/03", "13800138000", "someone@example.com", "Road1"};
+    unsigned char block[208];
+    encode_archived(list, at[0], block);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(block), sizeof block), full_record(tom));
 }
 
-TEST_F(list_fixture, search_finds_the_record_nearest_the_head)
+// Records taken out and written anew at the end, over and over, as modify
+// does: the arena is compacted on the way, and the list keeps every record's
+// contents and its order.
+TEST(list, compaction_keeps_the_list)
 {
-    student *head = list({3, 5, 5, 9});
-    student *pred = nullptr;
-    student *found = search_num(head, 5, &pred);
-    EXPECT_EQ(found, head->next);
-    EXPECT_EQ(pred, head);
-    EXPECT_EQ(search_num(head, 3, &pred), head);
-    EXPECT_EQ(pred, nullptr);
-    EXPECT_EQ(search_num(head, 9, &pred), head->next->next->next);
-    EXPECT_EQ(search_num(head, 4, &pred), nullptr);
-}
-
-TEST_F(list_fixture, search_compares_all_64_bits)
-{
-    student *head = list({1LL << 32, 0x100000001LL});
-    student *pred = nullptr;
-    EXPECT_EQ(search_num(head, 1, &pred), nullptr);
-    EXPECT_EQ(search_num(head, 0x100000001LL, &pred), head->next);
-}
-
-TEST_F(list_fixture, take_out_of_head_middle_and_tail)
-{
-    student *head = list({1, 2, 3});
-    student *a = head, *b = head->next, *c = b->next;
-    head = take_out(head, b, a);
-    EXPECT_EQ(head, a);
-    EXPECT_EQ(a->next, c);
-    head = take_out(head, a, nullptr);
-    EXPECT_EQ(head, c);
-    head = take_out(head, c, nullptr);
-    EXPECT_EQ(head, nullptr);
+    std::mt19937 rng(3);
+    roster list;
+    std::vector<student> model;
+    for (int i = 0; i < 3000; ++i) {
+        student s = with(i, i, "n", 1, std::string(size_t(rng() % 99), 'q').c_str());
+        std::snprintf(s.name, sizeof s.name, "n%d", i);
+        insert(list, store(list, s));
+        model.push_back(s);
+    }
+    for (int round = 0; round < 20000; ++round) {
+        size_t pos = rng() % model.size();
+        student s;
+        unpack(list, list.order[pos], s);
+        take_out(list, pos);
+        model.erase(model.begin() + long(pos));
+        if (rng() % 4 != 0) { // modified and put back; else deleted
+            s.age = round;
+            insert(list, store(list, s));
+            model.push_back(s);
+        }
+        if (model.size() < 100)
+            break;
+        ASSERT_LE(list.used - list.listed, list.used / 2);
+    }
+    ASSERT_EQ(list.order.size(), model.size());
+    for (size_t i = 0; i < model.size(); ++i) {
+        student back;
+        unpack(list, list.order[i], back);
+        ASSERT_EQ(bytes(back), bytes(model[i])) << i;
+    }
 }
 
 } // namespace

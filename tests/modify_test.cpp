@@ -116,8 +116,6 @@ TEST(modify, scenarios)
     run_scenarios(ROSTER_ALT, cases);
 }
 
-// Under the sanitizers a record left out of the list would fail these runs
-// as a leak.
 TEST(modify, end_of_input_ends_the_run_quietly)
 {
     const std::string shown_tom = ask_modify + before_edit("17", tom);
@@ -144,7 +142,7 @@ struct move_case {
 };
 
 // The record taken out goes back at the tail, also when the input ends in the
-// middle of the dialogue, and the links behind it are whole.
+// middle of the dialogue, and the rest of the list keeps its order.
 TEST(modify, puts_the_record_back_at_the_tail)
 {
     const move_case cases[] = {
@@ -162,17 +160,18 @@ TEST(modify, puts_the_record_back_at_the_tail)
     for (const move_case &c : cases) {
         SCOPED_TRACE(c.what);
         memory_console con(c.dialogue);
-        student *head = make_list(c.list);
-        head = Modify(head, c.num);
-        EXPECT_EQ(nums_of(head), c.after);
-        release_list(head);
+        roster list = make_list(c.list);
+        Modify(list, c.num);
+        EXPECT_EQ(nums_of(list), c.after);
     }
 }
 
 TEST(modify, an_empty_list_stays_empty)
 {
     memory_console con("");
-    EXPECT_EQ(Modify(nullptr, 1), nullptr);
+    roster list;
+    Modify(list, 1);
+    EXPECT_TRUE(list.order.empty());
     EXPECT_EQ(con.output(), empty_list);
 }
 

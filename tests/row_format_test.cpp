@@ -109,6 +109,7 @@ TEST(RowFormat, WholeRowsOfBothLayouts)
         const std::string format = std::string(layout->num) + layout->name + layout->age + layout->sex +
                                    layout->birthday + layout->tel + layout->email + layout->addr;
         std::vector<char> out(row_room(row));
+        roster list;
         for (int i = 0; i < 3000; ++i) {
             student s{};
             s.num = i == 0 ? LLONG_MIN : i == 1 ? LLONG_MAX : static_cast<long long>(rng()) >> (rng() % 64);
@@ -119,7 +120,10 @@ TEST(RowFormat, WholeRowsOfBothLayouts)
             fill(s.tel, sizeof s.tel);
             fill(s.email, sizeof s.email);
             fill(s.addr, sizeof s.addr);
-            std::string mine(out.data(), size_t(put_row(out.data(), row, &s) - out.data()));
+            if (i % 5 == 0) // a typed NUL: printf stops there, the row from its stored length too
+                s.email[rng() % sizeof s.email] = '\0';
+            record_view v = view(list, store(list, s));
+            std::string mine(out.data(), size_t(put_row(out.data(), row, v) - out.data()));
             ASSERT_EQ(mine, printed(format.c_str(), s.num, s.name, s.age, s.sex, s.birthday, s.tel,
                                     s.email, s.addr));
         }

@@ -1,6 +1,7 @@
 // The browse sort against the exchange sort whose order users know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <random>
@@ -11,20 +12,13 @@
 
 namespace {
 
-// The exchange sort as it always ran: quadratic, contents moved, links kept.
-student *exchange_sort(student *head)
+// The exchange sort as it always ran: quadratic, whole contents exchanged.
+void exchange_sort(std::vector<student> &list)
 {
-    for (student *p = head; p; p = p->next)
-        for (student *q = p->next; q; q = q->next)
-            if (p->num > q->num) {
-                student t = *p;
-                student *pn = p->next, *qn = q->next;
-                *p = *q;
-                *q = t;
-                p->next = pn;
-                q->next = qn;
-            }
-    return head;
+    for (size_t p = 0; p < list.size(); ++p)
+        for (size_t q = p + 1; q < list.size(); ++q)
+            if (list[p].num > list[q].num)
+                std::swap(list[p], list[q]);
 }
 
 void put(char *field, size_t width, const char *tag, size_t i)
@@ -34,69 +28,87 @@ void put(char *field, size_t width, const char *tag, size_t i)
 
 // Record i carries its identity in every field but the number, so a field
 // left behind by a move shows.
-student *make_list(const std::vector<long long> &nums)
+std::vector<student> records(const std::vector<long long> &nums)
 {
-    student *head = nullptr, *tail = nullptr;
+    std::vector<student> all;
     for (size_t i = 0; i < nums.size(); ++i) {
-        student *s = new_student();
-        s->num = nums[i];
-        s->age = static_cast<int>(i);
-        put(s->name, sizeof s->name, "n", i);
-        put(s->sex, sizeof s->sex, "s", i);
-        put(s->birthday, sizeof s->birthday, "b", i);
-        put(s->tel, sizeof s->tel, "t", i);
-        put(s->email, sizeof s->email, "e", i);
-        put(s->addr, sizeof s->addr, "a", i);
-        (tail ? tail->next : head) = s;
-        tail = s;
+        student s{};
+        s.num = nums[i];
+        s.age = static_cast<int>(i);
+        put(s.name, sizeof s.name, "n", i);
+        put(s.sex, sizeof s.sex, "s", i);
+        put(s.birthday, sizeof s.birthday, "b", i);
+        put(s.tel, sizeof s.tel, "t", i);
+        put(s.email, sizeof s.email, "e", i);
+        put(s.addr, sizeof s.addr, "a", i);
+        all.push_back(s);
     }
-    return head;
-}
-
-// Each record as its number and its identities, in list order.
-std::vector<std::string> contents(const student *head)
-{
-    std::vector<std::string> rows;
-    for (; head; head = head->next)
-        rows.push_back(std::to_string(head->num) + " " + head->name + " " +
-                       std::to_string(head->age) + " " + head->sex + " " + head->birthday + " " +
-                       head->tel + " " + head->email + " " + head->addr);
-    return rows;
-}
-
-std::vector<const student *> nodes(const student *head)
-{
-    std::vector<const student *> all;
-    for (; head; head = head->next)
-        all.push_back(head);
     return all;
 }
 
-// Sorts the numbers both ways and compares every record's place; the nodes
-// and their links must not change.
-void expect_same_order(const std::vector<long long> &nums)
+roster make_list(const std::vector<long long> &nums)
 {
-    student *expected = exchange_sort(make_list(nums));
-    student *head = make_list(nums);
-    std::vector<const student *> before = nodes(head);
-    EXPECT_EQ(sorting(head), head);
-    EXPECT_EQ(nodes(head), before);
-    EXPECT_EQ(contents(head), contents(expected));
-    release_list(head);
-    release_list(expected);
+    roster list;
+    for (const student &s : records(nums))
+        insert(list, store(list, s));
+    return list;
 }
 
-std::string ids(const student *head)
+std::string row(const student &s)
+{
+    return std::to_string(s.num) + " " + s.name + " " + std::to_string(s.age) + " " + s.sex + " " +
+           s.birthday + " " + s.tel + " " + s.email + " " + s.addr;
+}
+
+// Each record as its number and its identities, in list order.
+std::vector<std::string> contents(const roster &list)
+{
+    std::vector<std::string> rows;
+    for (record_index rec : list.order) {
+        student s;
+        unpack(list, rec, s);
+        rows.push_back(row(s));
+    }
+    return rows;
+}
+
+std::vector<std::string> contents(const std::vector<student> &list)
+{
+    std::vector<std::string> rows;
+    for (const student &s : list)
+        rows.push_back(row(s));
+    return rows;
+}
+
+// Sorts the numbers both ways and compares every record's place; the
+// records themselves stay where they were stored.
+void expect_same_order(const std::vector<long long> &nums)
+{
+    std::vector<student> expected = records(nums);
+    exchange_sort(expected);
+    roster list = make_list(nums);
+    std::vector<record_index> stored = list.order;
+    sorting(list);
+    EXPECT_EQ(contents(list), contents(expected));
+    std::sort(stored.begin(), stored.end());
+    std::vector<record_index> now = list.order;
+    std::sort(now.begin(), now.end());
+    EXPECT_EQ(now, stored);
+}
+
+std::string ids(const roster &list)
 {
     std::string s;
-    for (; head; head = head->next)
-        s += std::string(s.empty() ? "" : " ") + head->name;
+    for (record_index rec : list.order)
+        s += std::string(s.empty() ? "" : " ") + std::string(view(list, rec).name.data, view(list, rec).name.size);
     return s;
 }
 
 TEST(sorting, an_empty_list_stays_empty)
 {
-    EXPECT_EQ(sorting(nullptr), nullptr);
+    roster list;
+    sorting(list);
+    EXPECT_TRUE(list.order.empty());
 }
 
 struct known_case {
@@ -118,20 +130,25 @@ TEST(sorting, equal_numbers_come_out_in_the_exchange_order)
         {{LLONG_MAX, LLONG_MIN, LLONG_MAX, -1}, "n1 n3 n2 n0"},
     };
     for (const known_case &c : cases) {
-        student *head = make_list(c.nums);
-        EXPECT_EQ(ids(sorting(head)), c.order);
+        roster list = make_list(c.nums);
+        sorting(list);
+        EXPECT_EQ(ids(list), c.order);
         expect_same_order(c.nums);
-        release_list(head);
     }
 }
 
 TEST(sorting, a_second_sort_keeps_the_order)
 {
-    student *head = make_list({4, 2, 4, 1, 2, 4, 1});
-    std::vector<std::string> once = contents(sorting(head));
-    EXPECT_EQ(contents(sorting(head)), once);
-    EXPECT_EQ(contents(head), contents(exchange_sort(head)));
-    release_list(head);
+    const std::vector<long long> nums = {4, 2, 4, 1, 2, 4, 1};
+    roster list = make_list(nums);
+    sorting(list);
+    std::vector<std::string> once = contents(list);
+    sorting(list);
+    EXPECT_EQ(contents(list), once);
+    std::vector<student> expected = records(nums);
+    exchange_sort(expected);
+    exchange_sort(expected);
+    EXPECT_EQ(contents(list), contents(expected));
 }
 
 // Seeded random lists: few distinct numbers, negatives, sizes up to 300.
@@ -184,6 +201,65 @@ TEST(sorting, falling_and_rising_lists_match_the_exchange_sort)
     expect_same_order(falling);
     expect_same_order(rising);
     expect_same_order(saw);
+}
+
+} // namespace
+
+namespace {
+
+// Numbers that take the radix sort down its other paths: keys apart only in
+// their low bits or only in their high bits, clusters of many equal numbers
+// larger than the smallest ranges it sorts by insertion, the full 64 bits.
+TEST(sorting, long_lists_of_every_spread_match_the_exchange_sort)
+{
+    struct shape {
+        const char *what;
+        long long (*number)(std::mt19937_64 &);
+    };
+    const shape shapes[] = {
+        {"full 64 bits, repeated", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 64 == 0 ? 7 : g()); }},
+        {"high bits only", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 50) << 50; }},
+        {"low bits over a high base", [](std::mt19937_64 &g) { return (1LL << 60) + static_cast<long long>(g() % 3000); }},
+        {"few large clusters", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 5) * 1000003 - 2; }},
+        {"negative and positive", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 2001) - 1000; }},
+        {"two values", [](std::mt19937_64 &g) { return g() % 2 ? LLONG_MIN : LLONG_MAX; }},
+        {"one value", [](std::mt19937_64 &) { return 42LL; }},
+    };
+    for (const shape &s : shapes)
+        for (size_t size : {33, 700, 4000}) {
+            std::mt19937_64 gen(size);
+            std::vector<long long> nums(size);
+            for (long long &n : nums)
+                n = s.number(gen);
+            SCOPED_TRACE(std::string(s.what) + ", " + std::to_string(size));
+            expect_same_order(nums);
+            if (HasFailure())
+                return;
+        }
+}
+
+// After edits the list's order no longer follows the arena: records put back
+// at the tail lie at the arena's end, and the sort goes by the list.
+TEST(sorting, a_list_after_edits_matches_the_exchange_sort)
+{
+    std::mt19937 gen(5);
+    std::vector<long long> nums(600);
+    for (long long &n : nums)
+        n = static_cast<long long>(gen() % 40);
+    std::vector<student> expected = records(nums);
+    roster list = make_list(nums);
+    for (int i = 0; i < 900; ++i) {
+        size_t pos = gen() % expected.size();
+        student s;
+        unpack(list, list.order[pos], s);
+        take_out(list, pos);
+        insert(list, store(list, s));
+        expected.push_back(expected[pos]);
+        expected.erase(expected.begin() + long(pos));
+    }
+    sorting(list);
+    exchange_sort(expected);
+    EXPECT_EQ(contents(list), contents(expected));
 }
 
 } // namespace

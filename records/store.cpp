@@ -1,0 +1,197 @@
+// The record store. A packed record, 4-byte aligned inside a chunk of the arena:
+//
+//   0   num, 8 bytes      8   age, 4 bytes
+//   12  one length byte per text: bits 0-6 how many bytes are kept, bit 7 set
+//       when a NUL lies among them (a typed NUL: the bytes after it are
+//       archived but not shown)
+//   18  the texts, one after another
+//
+// A text keeps its bytes up to the last one that is not NUL, so a record
+// unpacked again is the record that was typed, byte for byte.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "student.h"
+
+namespace {
+
+const std::size_t chunk_bytes = std::size_t(1) << 20;
+const unsigned unit_shift = 2;                         // indexes count 4-byte units
+const unsigned chunk_shift = 20 - unit_shift;          // units in a chunk, as a shift
+const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
+const std::size_t header = 18;
+const unsigned char has_nul = 0x80;
+
+struct text_slot {
+    std::size_t offset, width;
+};
+const text_slot texts[] = {
+    {offsetof(student, name), sizeof(student::name)},
+    {offsetof(student, sex), sizeof(student::sex)},
+    {offsetof(student, birthday), sizeof(student::birthday)},
+    {offsetof(student, tel), sizeof(student::tel)},
+    {offsetof(student, email), sizeof(student::email)},
+    {offsetof(student, addr), sizeof(student::addr)},
+};
+const std::size_t text_count = sizeof texts / sizeof texts[0];
+
+const char *record_at(const roster &list, record_index rec)
+{
+    return list.chunks[rec >> chunk_shift].get() +
+           (std::size_t(rec & ((1u << chunk_shift) - 1)) << unit_shift);
+}
+
+std::size_t kept(unsigned char length)
+{
+    return length & ~has_nul;
+}
+
+std::size_t rounded(std::size_t bytes)
+{
+    return (bytes + 3) & ~std::size_t(3);
+}
+
+std::size_t size_of(const char *packed)
+{
+    std::size_t bytes = header;
+    for (std::size_t t = 0; t < text_count; ++t)
+        bytes += kept(static_cast<unsigned char>(packed[12 + t]));
+    return rounded(bytes);
+}
+
+// Room for `bytes` at the arena's end; returns where it starts.
+char *make_room(roster &list, std::size_t bytes, record_index &at)
+{
+    if (list.chunks.empty() || list.end + bytes > chunk_bytes) {
+        if (list.chunks.size() == max_chunks) {
+            // As running out of memory: the record indexes cannot reach further.
+            std::fputs("roster: the records take more than 16 GiB\n", stderr);
+            std::abort();
+        }
+        list.chunks.emplace_back(new char[chunk_bytes]);
+        list.end = 0;
+    }
+    at = record_index((list.chunks.size() - 1) << chunk_shift | list.end >> unit_shift);
+    char *to = list.chunks.back().get() + list.end;
+    list.end += bytes;
+    list.used += bytes;
+    return to;
+}
+
+// The records of the list written again, in list order, into a new arena.
+void compact(roster &list)
+{
+    roster fresh;
+    fresh.order.swap(list.order);
+    for (record_index &rec : fresh.order) {
+        const char *from = record_at(list, rec);
+        std::size_t bytes = size_of(from);
+        std::memcpy(make_room(fresh, bytes, rec), from, bytes);
+    }
+    fresh.listed = fresh.used;
+    list = std::move(fresh);
+}
+
+text_view shown(const char *bytes, unsigned char length)
+{
+    std::size_t size = kept(length);
+    if (length & has_nul)
+        size = std::strlen(bytes);
+    return {bytes, size};
+}
+
+} // namespace
+
+record_index store(roster &list, const student &rec)
+{
+    const char *from = reinterpret_cast<const char *>(&rec);
+    unsigned char lengths[text_count];
+    std::size_t bytes = header;
+    for (std::size_t t = 0; t < text_count; ++t) {
+        const char *text = from + texts[t].offset;
+        std::size_t n = texts[t].width;
+        while (n > 0 && text[n - 1] == '\0')
+            --n;
+        lengths[t] = static_cast<unsigned char>(n | (std::memchr(text, 0, n) ? has_nul : 0));
+        bytes += n;
+    }
+    record_index at;
+    char *to = make_room(list, rounded(bytes), at);
+    std::memcpy(to, &rec.num, 8);
+    std::memcpy(to + 8, &rec.age, 4);
+    std::memcpy(to + 12, lengths, text_count);
+    to += header;
+    for (std::size_t t = 0; t < text_count; ++t) {
+        std::memcpy(to, from + texts[t].offset, kept(lengths[t]));
+        to += kept(lengths[t]);
+    }
+    return at;
+}
+
+void insert(roster &list, record_index rec)
+{
+    list.order.push_back(rec);
+    list.listed += size_of(record_at(list, rec));
+}
+
+long long num_of(const roster &list, record_index rec)
+{
+    long long num;
+    std::memcpy(&num, record_at(list, rec), 8);
+    return num;
+}
+
+std::size_t search_num(const roster &list, long long num)
+{
+    std::size_t pos = 0;
+    while (pos < list.order.size() && num_of(list, list.order[pos]) != num)
+        ++pos;
+    return pos;
+}
+
+void take_out(roster &list, std::size_t pos)
+{
+    list.listed -= size_of(record_at(list, list.order[pos]));
+    list.order.erase(list.order.begin() + std::ptrdiff_t(pos));
+    if (list.used - list.listed > list.used / 2)
+        compact(list);
+}
+
+record_view view(const roster &list, record_index rec)
+{
+    const char *p = record_at(list, rec);
+    const unsigned char *lengths = reinterpret_cast<const unsigned char *>(p + 12);
+    record_view v;
+    std::memcpy(&v.num, p, 8);
+    std::memcpy(&v.age, p + 8, 4);
+    text_view *to[text_count] = {&v.name, &v.sex, &v.birthday, &v.tel, &v.email, &v.addr};
+    p += header;
+    for (std::size_t t = 0; t < text_count; ++t) {
+        *to[t] = shown(p, lengths[t]);
+        p += kept(lengths[t]);
+    }
+    return v;
+}
+
+void unpack(const roster &list, record_index rec, student &to)
+{
+    const char *p = record_at(list, rec);
+    to = student();
+    std::memcpy(&to.num, p, 8);
+    std::memcpy(&to.age, p + 8, 4);
+    const unsigned char *lengths = reinterpret_cast<const unsigned char *>(p + 12);
+    p += header;
+    char *into = reinterpret_cast<char *>(&to);
+    for (std::size_t t = 0; t < text_count; ++t) {
+        std::memcpy(into + texts[t].offset, p, kept(lengths[t]));
+        p += kept(lengths[t]);
+    }
+}
+
+void encode_archived(const roster &list, record_index rec, unsigned char *block)
+{
+    student s;
+    unpack(list, rec, s);
+    encode_record(full_layout, &s, block);
+}
