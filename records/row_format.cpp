@@ -1,8 +1,12 @@
 #include "row_format.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
+
+// Room written past a field's end: spaces and short copies go in whole words.
+const size_t slack = 16;
 
 // Literal text up to the next conversion (a "%%" is then refused as one).
 void take_text(const char *&p, std::string &to)
@@ -11,29 +15,63 @@ void take_text(const char *&p, std::string &to)
         to += *p++;
 }
 
-char *pad(char *to, size_t count)
+// A row's pieces are written inline: calls cost more than these small copies.
+#define ROW_PIECE [[gnu::always_inline]] inline
+
+// Up to `slack` spaces as two words, else a run of them.
+ROW_PIECE char *pad(char *to, size_t count)
 {
-    std::memset(to, ' ', count);
+    if (count <= slack) {
+        const std::uint64_t spaces = 0x2020202020202020ull;
+        std::memcpy(to, &spaces, 8);
+        std::memcpy(to + 8, &spaces, 8);
+    } else {
+        std::memset(to, ' ', count);
+    }
     return to + count;
 }
 
+// `n` bytes; a short text as two overlapping words read within it, so the
+// many small fields of a row cost no call.
+ROW_PIECE char *put_bytes(char *to, const char *from, size_t n)
+{
+    if (n >= 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+    return to + n;
+}
+
 // `size` bytes at `from`, padded to the field's width.
-char *put_padded(char *to, const field_format &field, const char *from, size_t size)
+ROW_PIECE char *put_padded(char *to, const field_format &field, const char *from, size_t size)
 {
     size_t fill = field.width > size ? field.width - size : 0;
     if (!field.left)
         to = pad(to, fill);
-    std::memcpy(to, from, size);
-    to += size;
+    to = put_bytes(to, from, size);
     if (field.left)
         to = pad(to, fill);
     return to;
 }
 
-char *put_literal(char *to, const std::string &text)
+ROW_PIECE char *put_literal(char *to, const std::string &text)
 {
-    std::memcpy(to, text.data(), text.size());
-    return to + text.size();
+    return put_bytes(to, text.data(), text.size());
 }
 
 const size_t longest_number = 20; // "-9223372036854775808"
@@ -125,7 +163,8 @@ bool compile_field(const char *format, field_format &field)
 
 size_t field_room(const field_format &field, size_t longest)
 {
-    return field.lead.size() + (field.width > longest ? field.width : longest) + field.trail.size();
+    return field.lead.size() + (field.width > longest ? field.width : longest) + field.trail.size() +
+           slack;
 }
 
 bool compile_row(const table_layout &layout, row_format &row)
