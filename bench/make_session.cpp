@@ -10,38 +10,11 @@
 #include <string>
 
 #include "numbers.h"
+#include "students.h"
 
 namespace {
 
 std::mt19937_64 rng;
-
-std::size_t between(std::size_t lo, std::size_t hi)
-{
-    return lo + rng() % (hi - lo + 1);
-}
-
-std::string letters(std::size_t lo, std::size_t hi)
-{
-    std::string s(between(lo, hi), 'a');
-    for (auto &c : s)
-        c = static_cast<char>('a' + rng() % 26);
-    return s;
-}
-
-std::string digits(std::size_t n)
-{
-    std::string s(n, '0');
-    for (auto &c : s)
-        c = static_cast<char>('0' + rng() % 10);
-    return s;
-}
-
-std::string date()
-{
-    char s[16];
-    std::snprintf(s, sizeof s, "%zu/%02zu/%02zu", between(1990, 2008), between(1, 12), between(1, 28));
-    return s;
-}
 
 number_shape shape_named(const char *name)
 {
@@ -72,20 +45,12 @@ int main(int argc, char **argv)
     }
     std::fputs("1", session);
     for (std::size_t i = 0; i < n; ++i) {
-        std::string name = letters(3, 12);
-        std::string f[7] = {
-            name,
-            std::to_string(between(17, 30)),
-            rng() % 2 ? "man" : "woman",
-            date(),
-            "1" + digits(10),
-            name + std::to_string(between(1, 999)) + "@" + letters(4, 9) + ".com",
-            letters(4, 10) + "Road" + std::to_string(between(1, 999)) + "," + letters(5, 12) +
-                "District," + letters(4, 9) + "City",
-        };
+        const bench_student st = make_student(rng);
+        const std::string *f = st.f;
         std::fprintf(session, "%lld\n", nums[i]);
         std::fprintf(rows, "%lld", nums[i]);
-        for (auto &s : f) {
+        for (int k = 0; k < 7; ++k) {
+            const std::string &s = f[k];
             std::fprintf(session, "%s\n", s.c_str());
             std::fprintf(rows, "\t%s", s.c_str());
         }

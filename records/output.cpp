@@ -36,8 +36,13 @@ void Output(const table_layout &layout, const roster &list)
     const size_t room = row_room(row), block = 1 << 16;
     std::vector<char> buffer(block + room);
     char *end = buffer.data();
-    for (record_index rec : list.order) {
-        end = put_row(end, row, view(list, rec));
+    const std::size_t ahead = 16, n = list.order.size();
+    for (std::size_t i = 0; i < ahead && i < n; ++i)
+        prefetch(list, list.order[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n)
+            prefetch(list, list.order[i + ahead]);
+        end = put_row(end, row, view(list, list.order[i]));
         if (size_t(end - buffer.data()) >= block) {
             out_bytes(buffer.data(), size_t(end - buffer.data()));
             end = buffer.data();

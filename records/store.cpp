@@ -174,6 +174,15 @@ record_view view(const roster &list, record_index rec)
     return v;
 }
 
+void prefetch(const roster &list, record_index rec)
+{
+    const char *p = record_at(list, rec);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128); // the longest record, 204 bytes, may touch a fourth line
+    __builtin_prefetch(p + 203);
+}
+
 void unpack(const roster &list, record_index rec, student &to)
 {
     const char *p = record_at(list, rec);

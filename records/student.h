@@ -59,6 +59,9 @@ std::size_t search_num(const roster &list, long long num);
 void take_out(roster &list, std::size_t pos);
 
 record_view view(const roster &list, record_index rec);
+// Asks for the record's bytes ahead of a view: a sorted list reads the
+// arena all over.
+void prefetch(const roster &list, record_index rec);
 long long num_of(const roster &list, record_index rec);
 // The record as typed: texts NUL-ended and zero-filled to their widths.
 void unpack(const roster &list, record_index rec, student &to);
