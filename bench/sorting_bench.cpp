@@ -1,4 +1,4 @@
-// The browse sort on lists of 1e3 .. 1e6 records, three shapes of numbers.
+// The browse sort on lists of 1e3 .. 1e7 records, three shapes of numbers.
 #include <benchmark/benchmark.h>
 
 #include "numbers.h"
@@ -30,6 +30,6 @@ void BM_sorting_worst(benchmark::State &state) { sort_shape(state, NUMBERS_WORST
 
 } // namespace
 
-BENCHMARK(BM_sorting_unique)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_sorting_repeated)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_sorting_worst)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sorting_unique)->RangeMultiplier(10)->Range(1000, 10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sorting_repeated)->RangeMultiplier(10)->Range(1000, 10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sorting_worst)->RangeMultiplier(10)->Range(1000, 10000000)->Unit(benchmark::kMillisecond);

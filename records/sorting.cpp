@@ -67,12 +67,18 @@ struct fenwick {
 
     static index low(index i) { return i & (0 - i); }
     void clear(index n) { tree.assign(std::size_t(n) + 1, 0); }
-    // Every position counts 1.
+    // Every position counts 1; the tree is padded to a power of two with
+    // positions that count 0, so that find needs no bound.
     void fill(index n)
     {
-        tree.resize(std::size_t(n) + 1);
-        for (index i = 1; i <= n; ++i)
-            tree[i] = low(i);
+        std::size_t size = 1;
+        while (size < n)
+            size *= 2;
+        tree.resize(size + 1);
+        for (std::size_t i = 1; i <= size; ++i) {
+            std::size_t first = i - low(index(i)); // the node covers (first, i]
+            tree[i] = index(std::min<std::size_t>(i, n) > first ? std::min<std::size_t>(i, n) - first : 0);
+        }
     }
     void add(index pos)
     {
@@ -92,39 +98,47 @@ struct fenwick {
             sum += tree[i];
         return sum;
     }
-    // The position of the counted one that has k counted ones before it.
+    // The position of the counted one that has k counted ones before it
+    // (k below the count of all), after fill. Without branches: which way
+    // each step goes is as good as random.
     index find(index k) const
     {
-        std::size_t pos = 0, step = 1;
-        while (step * 2 < tree.size())
-            step *= 2;
-        for (; step > 0; step /= 2) {
-            if (pos + step < tree.size() && tree[pos + step] <= k) {
-                pos += step;
-                k -= tree[pos];
-            }
+        std::size_t pos = 0;
+        for (std::size_t step = (tree.size() - 1) / 2; step > 0; step /= 2) {
+            index t = tree[pos + step];
+            index take = t <= k;
+            pos += step * take;
+            k -= t * take;
         }
         return index(pos);
     }
+};
+
+// A number with its list position and its record, which is then read
+// straight out of the sorted keys. The number is kept as an unsigned key
+// in the same order.
+struct keyed {
+    std::uint32_t low, high, pos;
+    record_index rec;
 };
 
 // Working memory kept across the groups of equal numbers.
 struct group_scratch {
     scratch<index> smaller; // smaller records before each member
     scratch<index> at;      // where each member was inserted
-    scratch<index> line;    // the sequence before its last rotation
+    scratch<keyed> line;    // the sequence before its last rotation
     fenwick slots;
 };
 
-// Orders the group members[0..m) (list positions, ascending) in place.
+// Orders the group members[0..m) (in list order) in place.
 // smaller_before[p] counts the records with smaller numbers before list
 // position p; `total` is how many there are in all.
-void order_group(index *members, index m, const scratch<index> &smaller_before, index total,
+void order_group(keyed *members, index m, const scratch<index> &smaller_before, index total,
                  group_scratch &s)
 {
     s.smaller.resize(m);
     for (index j = 0; j < m; ++j)
-        s.smaller[j] = smaller_before[members[j]];
+        s.smaller[j] = smaller_before[members[j].pos];
 
     // R is kept as a line and the offset at which R starts in it. Rotating
     // by r and appending inserts the new member at offset + r (mod |R|), and
@@ -165,11 +179,6 @@ void order_group(index *members, index m, const scratch<index> &smaller_before, 
     std::rotate_copy(s.line.begin(), s.line.begin() + start, s.line.end(), members);
 }
 
-// A number with its list position: 12 bytes, so that a million of them
-// take 12 MB. The number is kept as an unsigned key in the same order.
-struct keyed {
-    std::uint32_t low, high, pos;
-};
 
 std::uint64_t key_of(long long num)
 {
@@ -184,7 +193,10 @@ std::uint64_t key(const keyed &k)
 // A radix digit: `bits` bits of the key from `shift` up.
 struct digit {
     unsigned shift, bits;
-    std::size_t of(std::uint64_t k) const { return std::size_t(k >> shift) & ((std::size_t(1) << bits) - 1); }
+    std::size_t of(std::uint64_t k) const
+    {
+        return std::size_t(k >> shift) & ((std::size_t(1) << bits) - 1);
+    }
 };
 
 // The digit that starts at the highest bit in which keys from `lo` to `hi`
@@ -269,7 +281,7 @@ scratch<keyed> sorted_keys(const roster &list)
     sorted.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::uint64_t k = key_of(num_of(list, order[i]));
-        sorted[next[d.of(k)]++] = {std::uint32_t(k), std::uint32_t(k >> 32), index(i)};
+        sorted[next[d.of(k)]++] = {std::uint32_t(k), std::uint32_t(k >> 32), index(i), order[i]};
     }
     scratch<keyed> spare(largest);
     for (std::size_t b = 0; b < buckets; ++b)
@@ -285,29 +297,34 @@ scratch<keyed> sorted_keys(const roster &list)
 // are counted in one walk of the list, over coordinates in which each group
 // of two or more has one, and the numbers between two such groups share one:
 // few coordinates, whatever the numbers.
-void order_ties(scratch<index> &from, const scratch<keyed> &sorted)
+void order_ties(scratch<keyed> &sorted)
 {
-    const index n = index(from.size());
+    const index n = index(sorted.size());
     const index member = index(1) << 31;
-    // coordinate[p]: the coordinate of list position p; `member` marks a
-    // record in a group. starts: where each group begins in sorted order.
-    scratch<index> coordinate(n), starts;
-    index coordinates = 0;
+    // starts: where each group begins and ends in sorted order.
+    scratch<index> starts;
     for (index b = 0, e; b < n; b = e) {
         for (e = b + 1; e < n && key(sorted[e]) == key(sorted[b]);)
             ++e;
-        if (e - b == 1) {
-            coordinate[sorted[b].pos] = index(starts.size()); // 2 per group below
-            continue;
+        if (e - b > 1) {
+            starts.push_back(b);
+            starts.push_back(e);
         }
-        starts.push_back(b);
-        starts.push_back(e);
-        coordinates = index(starts.size());
-        for (index i = b; i < e; ++i)
-            coordinate[sorted[i].pos] = (coordinates - 1) | member;
     }
     if (starts.empty())
         return;
+    // coordinate[p]: the coordinate of list position p; `member` marks a
+    // record in a group. Numbers above the last group count for none.
+    const index coordinates = index(starts.size()), counted = starts.back();
+    scratch<index> coordinate(n, coordinates);
+    const index ahead = 16;
+    for (index i = 0, g = 0; i < counted; ++i) {
+        if (i + ahead < counted)
+            __builtin_prefetch(&coordinate[sorted[i + ahead].pos], 1);
+        while (i >= starts[g + 1]) // past group g/2
+            g += 2;
+        coordinate[sorted[i].pos] = i < starts[g] ? g : (g + 1) | member;
+    }
 
     // Smaller numbers before each member, written over its coordinate.
     {
@@ -325,28 +342,19 @@ void order_ties(scratch<index> &from, const scratch<keyed> &sorted)
 
     group_scratch groups;
     for (std::size_t g = 0; g < starts.size(); g += 2)
-        order_group(&from[starts[g]], starts[g + 1] - starts[g], coordinate, starts[g], groups);
+        order_group(&sorted[starts[g]], starts[g + 1] - starts[g], coordinate, starts[g], groups);
 }
 
 } // namespace
 
 void sorting(roster &list)
 {
-    const std::size_t n = list.order.size();
-    if (n < 2)
+    if (list.order.size() < 2)
         return;
-    scratch<std::uint32_t> from;
-    {
-        scratch<keyed> sorted = sorted_keys(list);
-        if (sorted.empty())
-            return;
-        from.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            from[i] = sorted[i].pos;
-        order_ties(from, sorted);
-    }
-    std::vector<record_index> sorted_order(n);
-    for (std::size_t i = 0; i < n; ++i)
-        sorted_order[i] = list.order[from[i]];
-    list.order.swap(sorted_order);
+    scratch<keyed> sorted = sorted_keys(list);
+    if (sorted.empty())
+        return;
+    order_ties(sorted);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        list.order[i] = sorted[i].rec;
 }
