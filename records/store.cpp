@@ -11,14 +11,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "student.h"
 
 namespace {
 
-const std::size_t chunk_bytes = std::size_t(1) << 20;
+// A chunk is one huge page: a browse reads a large arena all over, and on
+// small pages nearly every record would cost a miss in the address cache.
+const std::size_t chunk_bytes = std::size_t(1) << 21;
 const unsigned unit_shift = 2;                         // indexes count 4-byte units
-const unsigned chunk_shift = 20 - unit_shift;          // units in a chunk, as a shift
+const unsigned chunk_shift = 21 - unit_shift;          // units in a chunk, as a shift
 const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
 const std::size_t header = 18;
 const unsigned char has_nul = 0x80;
@@ -69,7 +74,11 @@ char *make_room(roster &list, std::size_t bytes, record_index &at)
             std::fputs("roster: the records take more than 16 GiB\n", stderr);
             std::abort();
         }
-        list.chunks.emplace_back(new char[chunk_bytes]);
+        void *chunk = ::operator new(chunk_bytes, std::align_val_t(chunk_bytes));
+#ifdef MADV_HUGEPAGE
+        madvise(chunk, chunk_bytes, MADV_HUGEPAGE);
+#endif
+        list.chunks.emplace_back(static_cast<char *>(chunk));
         list.end = 0;
     }
     at = record_index((list.chunks.size() - 1) << chunk_shift | list.end >> unit_shift);
@@ -102,6 +111,11 @@ text_view shown(const char *bytes, unsigned char length)
 }
 
 } // namespace
+
+void chunk_release::operator()(char *chunk) const
+{
+    ::operator delete(chunk, std::align_val_t(chunk_bytes));
+}
 
 record_index store(roster &list, const student &rec)
 {

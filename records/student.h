@@ -28,8 +28,13 @@ extern const record_layout full_layout;
 // Where a record starts in the arena, in 4-byte units.
 using record_index = std::uint32_t;
 
+// Gives an arena chunk back.
+struct chunk_release {
+    void operator()(char *chunk) const;
+};
+
 struct roster {
-    std::vector<std::unique_ptr<char[]>> chunks; // the arena
+    std::vector<std::unique_ptr<char[], chunk_release>> chunks; // the arena
     std::size_t end = 0;                         // bytes used of the last chunk
     std::size_t used = 0, listed = 0;            // bytes of all records, of those in the list
     std::vector<record_index> order;             // the list, head first
