@@ -7,8 +7,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "../early/student.h"
-#include "../records/student.h"
+#include "archive/layouts.h"
 #include "run_program.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "console/encoding.h"
+#include "console/encoding/charset.h"
 #include "run_program.h"
 
 namespace {

@@ -1,13 +1,16 @@
 // The formatted reads, as the standard library's "%s", "%lld", "%d" and
 // getchar read them, with what they must never do mended: overrun a field,
 // split a GBK character, or take a number that is not there or does not fit.
+#include "console/readers/readers.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
-#include "console.h"
-#include "line_buffer.h"
+#include "console/encoding/gbk.h"
+#include "console/input/line.h"
+#include "console/output/stop.h"
 
 namespace {
 
@@ -18,16 +21,6 @@ namespace {
 bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool is_gbk_lead(int c)
-{
-    return c >= 0x81 && c <= 0xfe;
-}
-
-bool is_gbk_trail(int c)
-{
-    return c >= 0x40 && c <= 0xfe && c != 0x7f;
 }
 
 // The end of the bytes from `i` on that are printable ASCII (0x21..0x7e),
@@ -96,6 +89,16 @@ read_result read_number(long long lo, long long hi, long long &value)
 }
 
 } // namespace
+
+int read_key()
+{
+    if (con_stopped())
+        return KEY_ENDED;
+    int key = source_key();
+    if (key == KEY_ENDED)
+        con_stop(0);
+    return key;
+}
 
 bool read_word(char *field, size_t width)
 {

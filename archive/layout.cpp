@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "archive/layout.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,11 +1,13 @@
-#include "encoding.h"
+#include "console/encoding/charset.h"
 
 #include <cerrno>
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
-#include <unistd.h>
+
+#include "console/encoding/gbk.h"
+#include "console/platform/io.h"
 
 namespace {
 
@@ -16,15 +18,10 @@ bool same_name(const std::string &a, const char *b)
     return strcasecmp(a.c_str(), b) == 0;
 }
 
-bool is_gbk_lead(unsigned char c)
-{
-    return c >= 0x81 && c <= 0xfe;
-}
-
 bool write_all(int fd, const char *p, size_t n)
 {
     while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
+        std::ptrdiff_t w = io.write(fd, p, n);
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0)
@@ -71,8 +68,7 @@ size_t gbk_length(const char *p, size_t left)
 {
     unsigned char c = static_cast<unsigned char>(p[0]);
     if (left >= 2 && is_gbk_lead(c)) {
-        unsigned char t = static_cast<unsigned char>(p[1]);
-        if (t >= 0x40 && t <= 0xfe && t != 0x7f)
+        if (is_gbk_trail(static_cast<unsigned char>(p[1])))
             return 2;
     }
     return 1;

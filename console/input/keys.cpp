@@ -1,6 +1,6 @@
-#include "keys.h"
+#include "console/input/keys.h"
 
-#include "console.h"
+#include "console/encoding/gbk.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int trailing_bytes(unsigned char lead, key_charset charset, int (*next)())
 {
     if (charset == KEYS_UTF8)
         return lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
-    if (charset != KEYS_GBK || lead < 0x81 || lead > 0xfe)
+    if (charset != KEYS_GBK || !is_gbk_lead(lead))
         return 0;
     // GB18030 four-byte characters: lead, digit, lead, digit.
     int second = next();

@@ -1,6 +1,13 @@
-// A key press at a terminal, from the bytes it sends: an escape sequence or
-// a multi-byte character is one key.
+// Key codes, and a key press at a terminal decoded from the bytes it sends:
+// an escape sequence or a multi-byte character is one key.
 #pragma once
+
+// Key codes that are not one byte: made up above the byte range.
+enum {
+    KEY_ENDED = -1,   // no key: the run is ending
+    KEY_ESC = 27,
+    KEY_OTHER = 1000, // an escape sequence or a multi-byte character: matches no item
+};
 
 // How the terminal's characters are made of bytes.
 enum key_charset { KEYS_SINGLE_BYTE, KEYS_UTF8, KEYS_GBK };

@@ -1,4 +1,5 @@
-#include "terminal.h"
+// The terminal on POSIX: termios for the modes, sigaction for the way back.
+#include "console/platform/terminal.h"
 
 #include <cerrno>
 #include <csignal>

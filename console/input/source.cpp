@@ -1,14 +1,15 @@
-#include "source.h"
+#include "console/input/source.h"
 
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
+#include <string>
 
-#include "console.h"
-#include "encoding.h"
-#include "line_buffer.h"
-#include "terminal.h"
+#include "console/encoding/charset.h"
+#include "console/output/output.h"
+#include "console/platform/io.h"
+#include "console/platform/terminal.h"
+
+line_buffer current_line;
 
 namespace {
 
@@ -29,11 +30,11 @@ struct source {
 
 source src;
 
-ssize_t read_some(char *to, size_t size)
+std::ptrdiff_t read_some(char *to, size_t size)
 {
-    ssize_t n;
+    std::ptrdiff_t n;
     do
-        n = ::read(src.fd, to, size);
+        n = io.read(src.fd, to, size);
     while (n < 0 && errno == EINTR);
     return n;
 }
@@ -43,7 +44,7 @@ bool refill()
 {
     if (src.ended)
         return false;
-    line_keep(); // the line buffer may be reading from `ahead`
+    line_keep(current_line); // the current line may be reading from `ahead`
     if (src.pos == src.ahead.size()) {
         src.ahead.clear();
         src.pos = 0;
@@ -58,14 +59,14 @@ bool refill()
         // A read may end inside a character: read on until one is whole.
         char typed[4096];
         while (src.ahead.size() == old && !src.ended) {
-            ssize_t n = read_some(typed, sizeof typed);
+            std::ptrdiff_t n = read_some(typed, sizeof typed);
             src.ended = n <= 0;
             convert_input(typed, n > 0 ? size_t(n) : 0, src.ended, src.ahead);
         }
         return src.ahead.size() > old;
     }
     src.ahead.resize(old + chunk);
-    ssize_t n = read_some(&src.ahead[old], chunk);
+    std::ptrdiff_t n = read_some(&src.ahead[old], chunk);
     src.ahead.resize(old + (n > 0 ? size_t(n) : 0));
     if (n <= 0) {
         src.ended = true;
@@ -79,10 +80,9 @@ bool refill()
 int terminal_byte(int ms)
 {
     if (ms >= 0) {
-        pollfd p = {src.fd, POLLIN, 0};
         int r;
         do
-            r = ::poll(&p, 1, ms);
+            r = io.wait_input(src.fd, ms);
         while (r < 0 && errno == EINTR);
         if (r <= 0)
             return -1;
@@ -116,11 +116,12 @@ void source_reset_fd(int fd)
 {
     src = source();
     src.fd = fd;
+    current_line = line_buffer();
 }
 
 void source_reset_memory(const char *data, size_t size)
 {
-    src = source();
+    source_reset_fd(-1);
     src.ahead.assign(data, size);
 }
 
@@ -173,8 +174,8 @@ namespace {
 
 } // namespace
 
-// Here rather than beside the rest of the line buffer, so that the line's
-// fetch is inlined into it: it runs for every line typed.
+// Beside the read-ahead, so that the line's fetch is inlined into it: it
+// runs for every line typed.
 int line_next()
 {
     current_line.data = "";

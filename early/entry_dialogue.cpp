@@ -1,18 +1,17 @@
 // The early entry dialogue: one student at a time in the global `stu`,
 // appended to the archive at once, asked after each whether to go on.
 #include <cstring>
-#include <vector>
 
-#include "../console/archive.h"
-#include "../console/console.h"
-#include "editions.h"
-#include "student.h"
+#include "archive/layouts.h"
+#include "archive/report/report.h"
+#include "archive/writer.h"
+#include "console/console.h"
+#include "early/editions.h"
+#include "early/student.h"
 
 namespace early {
 
 namespace {
-
-const char archive_name[] = "a.txt";
 
 // A question and what is printed once its answer is taken.
 struct question {
@@ -90,17 +89,6 @@ bool read_student(const dialogue &d)
            ask(d.email, stu.email, sizeof stu.email);
 }
 
-bool write_student(archive &file, const record_layout &layout)
-{
-    std::vector<unsigned char> block(layout.size);
-    encode_record(layout, &stu, block.data());
-    if (archive_append(file, block.data(), block.size()))
-        return true;
-    out("file write error\n");
-    con_stop(1);
-    return false;
-}
-
 // The first character left on the answer's line is its line end and is
 // dropped; the next one decides.
 bool wants_more()
@@ -116,21 +104,16 @@ void First(edition ed)
 {
     const dialogue &d = ed == entry_edition ? entry_dialogue : first_dialogue;
     archive file;
-    if (!archive_open(file, archive_name)) {
-        out("cannot open file\n");
-        con_stop(1);
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
         return;
-    }
     do {
-        if (!read_student(d) || !write_student(file, d.layout))
+        if (!read_student(d) ||
+            !archive_checked(archive_append_record(file, d.layout, &stu), ARCHIVE_WRITE))
             return;
     } while (wants_more());
     if (con_stopped())
         return;
-    if (!archive_close(file)) {
-        out("can not close the file!\n");
-        con_stop(1);
-    }
+    archive_checked(archive_close(file), ARCHIVE_CLOSE);
 }
 
 } // namespace early

@@ -1,6 +1,7 @@
 #include <cstddef>
 
-#include "student.h"
+#include "archive/layouts.h"
+#include "archive/records.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // A prompt and its answer, asked again while the answer is no number.
-#include "console.h"
+#include "console/readers/prompts.h"
+
+#include "console/output/output.h"
+#include "console/readers/readers.h"
 
 namespace {
 

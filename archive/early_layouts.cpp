@@ -1,10 +1,9 @@
 #include <cstddef>
 
-#include "student.h"
+#include "archive/layouts.h"
+#include "archive/records.h"
 
 namespace early {
-
-student stu;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The terminal on standard input: its state as found, the key mode that one
 // key read switches to, and the way back on every way out of the program.
+// Platform-neutral; each backend (posix/terminal.cpp) implements it.
 #pragma once
 
 // Saves the terminal's state, puts it in line mode (canonical, echo; IUTF8
