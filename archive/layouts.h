@@ -1,7 +1,7 @@
 // The three record layouts of the archive file, one table each, shared by
 // the editions that write them and by roster_dump that reads them.
 #pragma once
-#include "archive/layout.h"
+#include "archive/record_layout.h"
 
 // The full edition's 208-byte record (student).
 extern const record_layout full_layout;

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstddef>
 
-#include "archive/layout.h"
+#include "archive/record_layout.h"
 
 // The archive every edition writes, in the working directory.
 extern const char archive_file_name[];

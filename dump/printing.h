@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "archive/layout.h"
+#include "archive/record_layout.h"
 #include "dump/gbk_to_utf8.h"
 
 struct printer {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "console/encoding/gbk.h"
 #include "run_program.h"
 #include "terminal_session.h"
 #include "transcript.h"
@@ -49,7 +50,7 @@ std::vector<int> gbk_columns(const std::string &line)
         unsigned char c = static_cast<unsigned char>(line[i]);
         if (c == '\t')
             col = (col / 8 + 1) * 8;
-        else if (c >= 0x81 && c <= 0xfe && i + 1 < line.size()) {
+        else if (is_gbk_lead(c) && i + 1 < line.size()) {
             col += 2;
             ++i;
         } else

@@ -1,4 +1,4 @@
-#include "archive/layout.h"
+#include "archive/record_layout.h"
 
 #include <cstdint>
 #include <cstring>
