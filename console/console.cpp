@@ -20,21 +20,14 @@ key_charset keys_of(const std::string &charset)
     return charset_is_gbk(charset) ? KEYS_GBK : KEYS_SINGLE_BYTE;
 }
 
-// Puts standard output back when it went through iconv.
-void close_converted()
-{
-    if (!converted)
-        return;
-    fclose(converted);
-    converted = nullptr;
-    output_reset(stdout, false);
-}
-
 } // namespace
 
 void con_reset()
 {
-    close_converted();
+    if (converted) {
+        fclose(converted);
+        converted = nullptr;
+    }
     input_conversion_close();
     terminal_restore();
     source_reset_fd(-1);
@@ -70,9 +63,7 @@ void con_open_memory(const char *data, size_t size, FILE *to)
 int con_close()
 {
     con_flush();
-    close_converted();
-    input_conversion_close();
-    terminal_restore();
-    source_reset_fd(-1);
-    return con_status();
+    int status = con_status();
+    con_reset();
+    return status;
 }

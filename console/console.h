@@ -21,7 +21,8 @@
 // Start-up and shutdown. con_open reads standard input and writes standard
 // output; con_open_memory reads the given bytes and writes to `sink` (tests
 // and fuzzing run whole dialogues in-process this way). con_close writes
-// out what is buffered, restores the terminal and returns the exit status.
+// out what is buffered, resets the console (con_reset: the terminal as
+// found) and returns the exit status.
 void con_open();
 void con_open_memory(const char *data, size_t size, FILE *sink);
 int con_close();
