@@ -81,16 +81,21 @@ struct archive_writer : ::testing::Test {
     }
 };
 
+struct write_case {
+    const char *what;
+    std::vector<long> script;
+};
+
 TEST_F(archive_writer, interrupted_and_short_writes_still_append_the_whole_record)
 {
-    const std::vector<long> scripts[] = {
-        {-EINTR, -EINTR},    // interrupted before anything was written
-        {7, 7, 100},         // a few bytes at a time
-        {100, -EINTR, 1},    // interrupted after a part
+    const write_case cases[] = {
+        {"interrupted before anything was written", {-EINTR, -EINTR}},
+        {"a few bytes at a time", {7, 7, 100}},
+        {"interrupted after a part", {100, -EINTR, 1}},
     };
-    for (const std::vector<long> &script : scripts) {
-        SCOPED_TRACE(::testing::PrintToString(script));
-        EXPECT_TRUE(append_second(script));
+    for (const write_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(append_second(c.script));
         EXPECT_EQ(read_file(path), first + second);
         unlink(path.c_str());
     }
@@ -98,15 +103,15 @@ TEST_F(archive_writer, interrupted_and_short_writes_still_append_the_whole_recor
 
 TEST_F(archive_writer, a_write_that_fails_takes_back_the_part_already_written)
 {
-    const std::vector<long> scripts[] = {
-        {-ENOSPC},           // nothing written
-        {100, -ENOSPC},      // a part, then the failure
-        {1, 0},              // a part, then no progress at all
-        {207, -EIO},         // all but the last byte
+    const write_case cases[] = {
+        {"nothing written", {-ENOSPC}},
+        {"a part, then the failure", {100, -ENOSPC}},
+        {"a part, then no progress at all", {1, 0}},
+        {"all but the last byte", {207, -EIO}},
     };
-    for (const std::vector<long> &script : scripts) {
-        SCOPED_TRACE(::testing::PrintToString(script));
-        EXPECT_FALSE(append_second(script));
+    for (const write_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(append_second(c.script));
         EXPECT_EQ(read_file(path), first) << "the file must hold whole records only";
         unlink(path.c_str());
     }
