@@ -1,3 +1,4 @@
+// The early editions' two layouts: the same fields, roster_entry's with a zero slot after them.
 #include <cstddef>
 
 #include "archive/layouts.h"

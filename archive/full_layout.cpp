@@ -1,3 +1,4 @@
+// The full edition's layout: the fields in record order, the list link written as zeroes.
 #include <cstddef>
 
 #include "archive/layouts.h"
