@@ -6,8 +6,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "robust_programs.h"
+#include "programs.h"
 #include "run_program.h"
+#include "students.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST(robust_input, a_line_of_100_mb_takes_a_small_multiple_of_its_size)
         }
         int wstatus = 0;
         struct rusage usage {};
-        wait4(start(p.path, dir.path, dir.path + "/input"), &wstatus, 0, &usage);
+        wait4(start_program(p.path, reading(dir.path, dir.path + "/input")), &wstatus, 0, &usage);
         EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << wstatus;
         answers stored = a;
         stored.addr = std::string(99, 'x');

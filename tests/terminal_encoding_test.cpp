@@ -1,13 +1,16 @@
 // The conversions at a terminal that does not work in GBK.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "console/encoding.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace {
 
-TEST(terminal_encoding, gbk_locales_pass_bytes_unchanged_and_others_convert)
+// What decides whether the dialogue is converted at a terminal at all.
+TEST(terminal_encoding, every_name_of_gbk_is_told_from_other_charsets)
 {
     for (const char *name : {"GBK", "gb2312", "GB18030", "CP936"})
         EXPECT_TRUE(charset_is_gbk(name)) << name;
@@ -18,8 +21,9 @@ TEST(terminal_encoding, gbk_locales_pass_bytes_unchanged_and_others_convert)
 // Output written through a tiny buffer, so that flushes cut GBK characters.
 TEST(terminal_encoding, output_is_converted_whole_across_flushes)
 {
-    char path[] = "/tmp/roster-out-XXXXXX";
-    int fd = mkstemp(path);
+    temp_dir dir;
+    const std::string path = dir.path + "/out";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ASSERT_GE(fd, 0);
     FILE *f = open_converting_output(fd, "UTF-8");
     ASSERT_NE(f, nullptr);
@@ -30,13 +34,13 @@ TEST(terminal_encoding, output_is_converted_whole_across_flushes)
     fclose(f);
     close(fd);
     EXPECT_EQ(read_file(path), u8"学号\t张三 x?y?");
-    unlink(path);
 }
 
 TEST(terminal_encoding, output_a_charset_cannot_show_keeps_its_columns)
 {
-    char path[] = "/tmp/roster-out-XXXXXX";
-    int fd = mkstemp(path);
+    temp_dir dir;
+    const std::string path = dir.path + "/out";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ASSERT_GE(fd, 0);
     FILE *f = open_converting_output(fd, "ASCII");
     ASSERT_NE(f, nullptr);
@@ -44,7 +48,6 @@ TEST(terminal_encoding, output_a_charset_cannot_show_keeps_its_columns)
     fclose(f);
     close(fd);
     EXPECT_EQ(read_file(path), "????\tTom");
-    unlink(path);
 }
 
 TEST(terminal_encoding, typed_lines_become_gbk_and_what_gbk_cannot_hold_becomes_a_question_mark)
