@@ -18,7 +18,7 @@ std::string not_found(const char *num)
     return std::string("\t学号为") + num + "没有找到!\n";
 }
 
-TEST(delete, scenarios)
+TEST(delete, every_scenario_shows_its_screens)
 {
     const std::vector<scenario> cases = {
         {"an empty list", {}, {

@@ -217,7 +217,7 @@ TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(dump_options, command_lines)
+TEST(dump_options, each_command_line_gets_its_status_and_usage)
 {
     const std::string usage = "Usage: roster_dump ";
     const struct {
@@ -269,7 +269,7 @@ std::string dump_archive_of(const run_result &written, const std::vector<std::st
 }
 
 #ifdef ROSTER_FULL
-TEST(dump_editions, the_full_edition_archive)
+TEST(dump_editions, the_full_edition_archive_reads_back)
 {
     for (const char *program : {ROSTER_FULL, ROSTER_ALT}) {
         SCOPED_TRACE(program);
@@ -290,7 +290,7 @@ const char early_dump[] = "1234567890\t王小明\t20\tman\t2001/02/03\tBeijing\t
                           "7\tLi\t21\twoman\t1999/9/9\tSH\t110\ta@b\n";
 
 #ifdef ROSTER_ENTRY
-TEST(dump_editions, the_roster_entry_archive)
+TEST(dump_editions, the_roster_entry_archive_reads_back)
 {
     run_result w = run_program(ROSTER_ENTRY, std::string("1") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 220);
@@ -299,7 +299,7 @@ TEST(dump_editions, the_roster_entry_archive)
 #endif
 
 #ifdef ROSTER_FIRST
-TEST(dump_editions, the_roster_first_archive)
+TEST(dump_editions, the_roster_first_archive_reads_back)
 {
     run_result w = run_program(ROSTER_FIRST, std::string("1\n") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 216);

@@ -15,7 +15,6 @@ using transcript::pause_prompt;
 const char esc[] = "\x1b";
 const char clear[] = "\f";
 
-
 // Item 1 from the key on, ended by "n" and the key for the pause prompt.
 std::string dialogue(const std::string &answers)
 {

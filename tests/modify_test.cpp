@@ -29,7 +29,7 @@ std::string no_edit_screen(const std::string &num, const full_fields &f)
     return before_edit(num, f) + edit(wrong_field) + ask_again;
 }
 
-TEST(modify, scenarios)
+TEST(modify, every_scenario_shows_its_screens)
 {
     const full_fields bob30 = {17, "Bob", 30, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
     const full_fields all_new = {17, "张三", 21, "woman", "2000/01/01", "119", "z@s.cn", "北京市海淀区"};

@@ -13,7 +13,7 @@ const full_fields ann5 = {5, "Ann", 19, "woman", "1999/09/09", "110", "ann@b.c",
 const full_fields ann6 = {6, "Ann", 22, "woman", "1998/08/08", "120", "ann2@b.c", "广州"};
 const full_fields least = {-9223372036854775807LL - 1, "Least", 2, "w", "b", "t", "e", "a"};
 
-TEST(query, scenarios)
+TEST(query, every_scenario_shows_its_screens)
 {
     const std::vector<scenario> cases = {
         {"either query on an empty list", {}, {
