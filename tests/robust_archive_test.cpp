@@ -45,15 +45,17 @@ TEST(robust_archive, an_archive_that_fails_ends_each_program_after_its_report)
     using namespace early_expect;
     const std::string cannot_open = "cannot open file\n", write_error = "file write error\n";
     const std::string full_prompts = std::string(clear) + entry_intro + ask_num + ask_rest;
+    const program &roster_full = programs[0], &roster_alt = programs[1], &roster_entry = programs[2],
+                  &roster_first = programs[3];
     const fault_case cases[] = {
-        {programs[0], A_DIRECTORY, menu() + clear + cannot_open, 1},
-        {programs[0], A_FULL_DISK, menu() + full_prompts + write_error, 1},
-        {programs[1], A_DIRECTORY, menu() + clear + cannot_open, 1},
-        {programs[1], A_FULL_DISK, menu() + full_prompts + write_error, 1},
-        {programs[2], A_DIRECTORY, entry_menu() + clear + cannot_open, 1},
-        {programs[2], A_FULL_DISK, entry_menu() + clear + entry_prompts() + write_error, 1},
-        {programs[3], A_DIRECTORY, first_menu() + cannot_open, 1},
-        {programs[3], A_FULL_DISK, first_menu() + first_prompts() + write_error, 1},
+        {roster_full, A_DIRECTORY, menu() + clear + cannot_open, 1},
+        {roster_full, A_FULL_DISK, menu() + full_prompts + write_error, 1},
+        {roster_alt, A_DIRECTORY, menu() + clear + cannot_open, 1},
+        {roster_alt, A_FULL_DISK, menu() + full_prompts + write_error, 1},
+        {roster_entry, A_DIRECTORY, entry_menu() + clear + cannot_open, 1},
+        {roster_entry, A_FULL_DISK, entry_menu() + clear + entry_prompts() + write_error, 1},
+        {roster_first, A_DIRECTORY, first_menu() + cannot_open, 1},
+        {roster_first, A_FULL_DISK, first_menu() + first_prompts() + write_error, 1},
     };
     for (const fault_case &c : cases) {
         SCOPED_TRACE(std::string(c.p.name) + (c.fault == A_DIRECTORY ? ": a.txt is a directory" : ": a full disk"));
