@@ -250,10 +250,10 @@ std::string gbk_to_utf8(const std::string &gbk)
     return out;
 }
 
-std::string as_shown(const std::string &gbk)
+std::string on_screen(const std::string &text)
 {
     std::string shown;
-    for (char c : gbk_to_utf8(gbk)) {
+    for (char c : text) {
         if (c == '\f')
             shown += "\x1b[H\x1b[2J\x1b[3J";
         else if (c == '\n')
@@ -262,4 +262,9 @@ std::string as_shown(const std::string &gbk)
             shown += c;
     }
     return shown;
+}
+
+std::string as_shown(const std::string &gbk)
+{
+    return on_screen(gbk_to_utf8(gbk));
 }

@@ -50,7 +50,9 @@ void expect_as_found(const terminal_session &s);
 // terminal as it found it.
 void quit_at_menu(terminal_session &s);
 
-// A transcript screen (GBK, "\f" for a cleared screen) as a UTF-8 terminal
-// shows it: the clear sequence, UTF-8, and a line feed as CR LF.
+// A transcript screen ("\f" for a cleared screen) as a terminal shows it,
+// the bytes as they are: the clear sequence, and a line feed as CR LF.
+std::string on_screen(const std::string &text);
+// The same at a UTF-8 terminal, from GBK.
 std::string as_shown(const std::string &gbk);
 std::string gbk_to_utf8(const std::string &gbk);
