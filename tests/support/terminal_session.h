@@ -6,12 +6,14 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include "temp_dir.h"
+
 struct terminal_session {
     pid_t shell = -1;   // a small job-control shell that started the program
     pid_t program = -1; // the program, in the terminal's foreground group
     int master = -1;
     int slave = -1;     // kept open, so the terminal's modes can be read at any time
-    std::string dir;    // working directory with the archive; removed at the end
+    temp_dir dir;       // working directory with the archive
     std::string screen; // every byte the terminal showed, as it came
     termios found{};    // the modes before the program started
     bool ended = false;
@@ -42,7 +44,15 @@ bool wait_canonical(terminal_session &s, bool canonical, int ms = 5000);
 termios terminal_modes(const terminal_session &s);
 std::string archive_of(const terminal_session &s);
 
-// A transcript screen (GBK, "\f" for a cleared screen) as a UTF-8 terminal
-// shows it: the clear sequence, UTF-8, and a line feed as CR LF.
+// The modes the program found are back: canonical, echoing, as before.
+void expect_as_found(const terminal_session &s);
+// Esc at the main menu: the program ends with status 0 and leaves the
+// terminal as it found it.
+void quit_at_menu(terminal_session &s);
+
+// A transcript screen ("\f" for a cleared screen) as a terminal shows it,
+// the bytes as they are: the clear sequence, and a line feed as CR LF.
+std::string on_screen(const std::string &text);
+// The same at a UTF-8 terminal, from GBK.
 std::string as_shown(const std::string &gbk);
 std::string gbk_to_utf8(const std::string &gbk);

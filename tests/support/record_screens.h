@@ -8,17 +8,11 @@
 #include "archive_bytes.h"
 #include "run_program.h"
 #include "transcript.h"
+#include "typed_answers.h"
 
 namespace screens {
 
 using namespace transcript;
-
-// The answers to the entry dialogue's eight prompts.
-inline std::string typed(const full_fields &f)
-{
-    return std::to_string(f.num) + "\n" + f.name + "\n" + std::to_string(f.age) + "\n" + f.sex +
-           "\n" + f.birthday + "\n" + f.tel + "\n" + f.email + "\n" + f.addr + "\n";
-}
 
 inline std::string detail(const full_fields &f)
 {
@@ -111,16 +105,6 @@ struct scenario {
     std::vector<full_fields> students;
     std::vector<step> steps;
 };
-
-inline std::string entry_keys(const std::vector<full_fields> &students)
-{
-    if (students.empty())
-        return "10\nA\n1\nm\nb\nt\ne\na\nx";
-    std::string s = "1";
-    for (const full_fields &f : students)
-        s += typed(f);
-    return s + "0\nx";
-}
 
 inline void run_scenarios(const char *program, const std::vector<scenario> &cases)
 {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iconv.h>
 #include <poll.h>
 #include <pty.h>
@@ -88,16 +89,10 @@ terminal_session::~terminal_session()
         close(master);
     if (slave >= 0)
         close(slave);
-    if (!dir.empty())
-        (void)!system(("rm -rf '" + dir + "'").c_str());
 }
 
 bool start_on_terminal(terminal_session &s, const char *program, const char *locale)
 {
-    char pattern[] = "/tmp/roster-pty-XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    s.dir = pattern;
     winsize size = {};
     size.ws_row = 40;
     size.ws_col = 160;
@@ -118,7 +113,7 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
         dup2(s.slave, 2);
         if (s.slave > 2)
             close(s.slave);
-        if (chdir(s.dir.c_str()) != 0)
+        if (chdir(s.dir.path.c_str()) != 0)
             _exit(127);
         setenv("LC_ALL", locale, 1);
         setenv("LANG", locale, 1);
@@ -221,7 +216,26 @@ bool wait_canonical(terminal_session &s, bool canonical, int ms)
 
 std::string archive_of(const terminal_session &s)
 {
-    return read_file(s.dir + "/a.txt");
+    return read_file(s.dir.path + "/a.txt");
+}
+
+void expect_as_found(const terminal_session &s)
+{
+    termios now = terminal_modes(s);
+    EXPECT_TRUE(now.c_lflag & ICANON);
+    EXPECT_TRUE(now.c_lflag & ECHO);
+    EXPECT_EQ(now.c_lflag, s.found.c_lflag);
+    EXPECT_EQ(now.c_iflag, s.found.c_iflag);
+    EXPECT_EQ(now.c_cc[VMIN], s.found.c_cc[VMIN]);
+    EXPECT_EQ(now.c_cc[VTIME], s.found.c_cc[VTIME]);
+}
+
+void quit_at_menu(terminal_session &s)
+{
+    type(s, "\x1b");
+    ASSERT_TRUE(wait_end(s));
+    EXPECT_EQ(s.status, 0);
+    expect_as_found(s);
 }
 
 std::string gbk_to_utf8(const std::string &gbk)
@@ -236,10 +250,10 @@ std::string gbk_to_utf8(const std::string &gbk)
     return out;
 }
 
-std::string as_shown(const std::string &gbk)
+std::string on_screen(const std::string &text)
 {
     std::string shown;
-    for (char c : gbk_to_utf8(gbk)) {
+    for (char c : text) {
         if (c == '\f')
             shown += "\x1b[H\x1b[2J\x1b[3J";
         else if (c == '\n')
@@ -248,4 +262,9 @@ std::string as_shown(const std::string &gbk)
             shown += c;
     }
     return shown;
+}
+
+std::string as_shown(const std::string &gbk)
+{
+    return on_screen(gbk_to_utf8(gbk));
 }

@@ -1,46 +1,13 @@
-// The early editions' archive records and screens, built from their
-// documented offsets and texts, apart from the code that writes them.
+// The early editions as a test expects them: their screens, built from the
+// documented texts, with their records and typed answers.
 #pragma once
-#include <cstring>
 #include <string>
 
 #include "archive_bytes.h"
 #include "transcript.h"
+#include "typed_answers.h"
 
 namespace early_expect {
-
-const size_t entry_size = 220, first_size = 216;
-
-struct fields {
-    const char *num, *name;
-    int age;
-    const char *sex, *birthday, *addr, *tel, *email;
-};
-
-// The record of `f` as the reused global record leaves it: each text and
-// its NUL written over what `before` (the previous record of the run, or
-// nothing) held, so a shorter text keeps the tail of a longer one.
-inline std::string record(const fields &f, size_t size, const std::string &before = "")
-{
-    std::string rec = before.empty() ? std::string(size, '\0') : before;
-    auto text = [&rec](size_t offset, const char *s) { std::memcpy(&rec[offset], s, std::strlen(s) + 1); };
-    text(0, f.num);
-    text(20, f.name);
-    put_le(rec, 40, static_cast<uint32_t>(f.age), 4);
-    text(44, f.sex);
-    text(51, f.birthday);
-    text(71, f.addr);
-    text(171, f.tel);
-    text(186, f.email);
-    return rec;
-}
-
-// The answers of `f` as typed, one a line.
-inline std::string typed(const fields &f)
-{
-    return std::string(f.num) + "\n" + f.name + "\n" + std::to_string(f.age) + "\n" + f.sex + "\n" +
-           f.birthday + "\n" + f.addr + "\n" + f.tel + "\n" + f.email + "\n";
-}
 
 const char ask_more[] = "是否继续录入？(y/n)\n";
 const char wrong_sex[] = "输入有误，请按正确格式输入！";
