@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::string man_dir = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../man/";
+// The pages as configured, with their .TH line filled in.
+const std::string man_dir = ROSTER_MAN_DIR "/";
 
 struct rendered {
     std::string out, err;
