@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "numbers.h"
 #include "records/operations.h"
-#include "students.h"
+#include "bench_students.h"
 
 namespace {
 

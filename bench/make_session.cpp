@@ -10,7 +10,7 @@
 #include <string>
 
 #include "numbers.h"
-#include "students.h"
+#include "bench_students.h"
 
 namespace {
 

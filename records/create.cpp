@@ -1,12 +1,12 @@
 // The entry dialogue: students typed one after another into a new list,
 // until a number 0; the first of them is appended to the archive.
-#include "../console/archive.h"
-#include "../console/console.h"
-#include "operations.h"
+#include "archive/layouts.h"
+#include "archive/report/report.h"
+#include "archive/writer.h"
+#include "console/console.h"
+#include "records/operations.h"
 
 namespace {
-
-const char archive_name[] = "a.txt";
 
 // Everything after the number, as the dialogue asks for it.
 bool read_rest(student *rec)
@@ -20,35 +20,24 @@ bool read_rest(student *rec)
            ask_word("\t请输入学生地址:", rec->addr, sizeof rec->addr);
 }
 
-bool archive_first(archive &file, const roster &list, record_index rec)
-{
-    unsigned char block[208];
-    encode_archived(list, rec, block);
-    if (archive_append(file, block, sizeof block))
-        return true;
-    out("file write error\n");
-    con_stop(1);
-    return false;
-}
-
 } // namespace
 
 roster create()
 {
     roster list;
     archive file;
-    if (!archive_open(file, archive_name)) {
-        out("cannot open file\n");
-        con_stop(1);
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
         return list;
-    }
     student rec{};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
     if (!ask_lld("\t请输入学生学号:", rec.num) || !read_rest(&rec))
         return list;
+    // The archive's block is encoded from the record as it is kept.
     record_index first = store(list, rec);
-    if (!archive_first(file, list, first))
+    unsigned char block[208];
+    encode_archived(list, first, block);
+    if (!archive_checked(archive_append(file, block, sizeof block), ARCHIVE_WRITE))
         return roster();
     if (rec.num != 0)
         insert(list, first);

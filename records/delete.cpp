@@ -1,6 +1,8 @@
 // Delete: the first record with the number leaves the list.
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
+
+const char delete_prompt[] = "\n\t请输入你要删除的学生学号";
 
 void Delete(roster &list, long long num)
 {

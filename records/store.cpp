@@ -15,7 +15,8 @@
 
 #include <sys/mman.h>
 
-#include "student.h"
+#include "archive/layouts.h"
+#include "records/student.h"
 
 namespace {
 

@@ -7,23 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "../console/layout.h"
-
-// A record as it is typed or edited: each text NUL-ended inside its width,
-// as the line reads fill it.
-struct student {
-    long long num;
-    char name[20];
-    int age;
-    char sex[7];
-    char birthday[20];
-    char tel[15];
-    char email[30];
-    char addr[100];
-};
-
-// The 208-byte record of the archive file.
-extern const record_layout full_layout;
+// A record as it is typed or edited (student): each text NUL-ended inside
+// its width, as the line reads fill it.
+#include "archive/records.h"
 
 // Where a record starts in the arena, in 4-byte units.
 using record_index = std::uint32_t;

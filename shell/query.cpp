@@ -1,6 +1,8 @@
 // The query sub-menu: by number or by name. Other keys are read over.
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 void query(const roster &list)
 {
@@ -27,3 +29,5 @@ void query(const roster &list)
         goon();
     }
 }
+
+} // namespace full

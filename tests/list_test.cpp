@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/layouts.h"
 #include "archive_bytes.h"
 #include "list_builder.h"
 #include "records/student.h"
@@ -25,7 +26,7 @@ std::string bytes(const student &s)
     return std::string(reinterpret_cast<const char *>(&s), sizeof s);
 }
 
-TEST(list, insert_appends_at_the_tail)
+TEST(record_list, insert_appends_at_the_tail)
 {
     roster list;
     student s{};
@@ -39,7 +40,7 @@ TEST(list, insert_appends_at_the_tail)
     EXPECT_EQ(list.order[0], first);
 }
 
-TEST(list, search_finds_the_record_nearest_the_head)
+TEST(record_list, search_finds_the_record_nearest_the_head)
 {
     roster list = make_list({3, 5, 5, 9});
     EXPECT_EQ(search_num(list, 5), 1u);
@@ -49,14 +50,14 @@ TEST(list, search_finds_the_record_nearest_the_head)
     EXPECT_EQ(search_num(roster(), 4), 0u);
 }
 
-TEST(list, search_compares_all_64_bits)
+TEST(record_list, search_compares_all_64_bits)
 {
     roster list = make_list({1LL << 32, 0x100000001LL});
     EXPECT_EQ(search_num(list, 1), 2u);
     EXPECT_EQ(search_num(list, 0x100000001LL), 1u);
 }
 
-TEST(list, take_out_of_head_middle_and_tail)
+TEST(record_list, take_out_of_head_middle_and_tail)
 {
     roster list = make_list({1, 2, 3, 4});
     take_out(list, 1);
@@ -92,7 +93,7 @@ student with(long long num, int age, const char *name, size_t name_bytes, const 
     return s;
 }
 
-TEST(list, records_come_back_as_they_were_stored)
+TEST(record_list, records_come_back_as_they_were_stored)
 {
     const std::string widest(99, 'a');
     const packed_case cases[] = {
@@ -138,7 +139,7 @@ TEST(list, records_come_back_as_they_were_stored)
 // Records taken out and written anew at the end, over and over, as modify
 // does: the arena is compacted on the way, and the list keeps every record's
 // contents and its order.
-TEST(list, compaction_keeps_the_list)
+TEST(record_list, compaction_keeps_the_list)
 {
     std::mt19937 rng(3);
     roster list;

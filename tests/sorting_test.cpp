@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "list_builder.h"
 #include "records/operations.h"
 
 namespace {
@@ -21,72 +22,13 @@ void exchange_sort(std::vector<student> &list)
                 std::swap(list[p], list[q]);
 }
 
-void put(char *field, size_t width, const char *tag, size_t i)
-{
-    std::snprintf(field, width, "%s", (tag + std::to_string(i)).c_str());
-}
-
-// Record i carries its identity in every field but the number, so a field
-// left behind by a move shows.
-std::vector<student> records(const std::vector<long long> &nums)
-{
-    std::vector<student> all;
-    for (size_t i = 0; i < nums.size(); ++i) {
-        student s{};
-        s.num = nums[i];
-        s.age = static_cast<int>(i);
-        put(s.name, sizeof s.name, "n", i);
-        put(s.sex, sizeof s.sex, "s", i);
-        put(s.birthday, sizeof s.birthday, "b", i);
-        put(s.tel, sizeof s.tel, "t", i);
-        put(s.email, sizeof s.email, "e", i);
-        put(s.addr, sizeof s.addr, "a", i);
-        all.push_back(s);
-    }
-    return all;
-}
-
-roster make_list(const std::vector<long long> &nums)
-{
-    roster list;
-    for (const student &s : records(nums))
-        insert(list, store(list, s));
-    return list;
-}
-
-std::string row(const student &s)
-{
-    return std::to_string(s.num) + " " + s.name + " " + std::to_string(s.age) + " " + s.sex + " " +
-           s.birthday + " " + s.tel + " " + s.email + " " + s.addr;
-}
-
-// Each record as its number and its identities, in list order.
-std::vector<std::string> contents(const roster &list)
-{
-    std::vector<std::string> rows;
-    for (record_index rec : list.order) {
-        student s;
-        unpack(list, rec, s);
-        rows.push_back(row(s));
-    }
-    return rows;
-}
-
-std::vector<std::string> contents(const std::vector<student> &list)
-{
-    std::vector<std::string> rows;
-    for (const student &s : list)
-        rows.push_back(row(s));
-    return rows;
-}
-
 // Sorts the numbers both ways and compares every record's place; the
 // records themselves stay where they were stored.
 void expect_same_order(const std::vector<long long> &nums)
 {
-    std::vector<student> expected = records(nums);
+    std::vector<student> expected = marked_records(nums);
     exchange_sort(expected);
-    roster list = make_list(nums);
+    roster list = make_marked_list(nums);
     std::vector<record_index> stored = list.order;
     sorting(list);
     EXPECT_EQ(contents(list), contents(expected));
@@ -130,25 +72,27 @@ TEST(sorting, equal_numbers_come_out_in_the_exchange_order)
         {{LLONG_MAX, LLONG_MIN, LLONG_MAX, -1}, "n1 n3 n2 n0"},
     };
     for (const known_case &c : cases) {
-        roster list = make_list(c.nums);
+        roster list = make_marked_list(c.nums);
         sorting(list);
         EXPECT_EQ(ids(list), c.order);
         expect_same_order(c.nums);
     }
 }
 
+// The first sort in the exchange order, taken from the unsorted list (on a
+// sorted one the exchange sort moves nothing and agrees with any ascending
+// order); the second sort leaves it as it is.
 TEST(sorting, a_second_sort_keeps_the_order)
 {
     const std::vector<long long> nums = {4, 2, 4, 1, 2, 4, 1};
-    roster list = make_list(nums);
+    std::vector<student> expected = marked_records(nums);
+    exchange_sort(expected);
+    roster list = make_marked_list(nums);
     sorting(list);
     std::vector<std::string> once = contents(list);
+    EXPECT_EQ(once, contents(expected));
     sorting(list);
     EXPECT_EQ(contents(list), once);
-    std::vector<student> expected = records(nums);
-    exchange_sort(expected);
-    exchange_sort(expected);
-    EXPECT_EQ(contents(list), contents(expected));
 }
 
 // Seeded random lists: few distinct numbers, negatives, sizes up to 300.
@@ -246,8 +190,8 @@ TEST(sorting, a_list_after_edits_matches_the_exchange_sort)
     std::vector<long long> nums(600);
     for (long long &n : nums)
         n = static_cast<long long>(gen() % 40);
-    std::vector<student> expected = records(nums);
-    roster list = make_list(nums);
+    std::vector<student> expected = marked_records(nums);
+    roster list = make_marked_list(nums);
     for (int i = 0; i < 900; ++i) {
         size_t pos = gen() % expected.size();
         student s;
