@@ -32,7 +32,7 @@ const unsigned char has_nul = 0x80;
 struct text_slot {
     std::size_t offset, width;
 };
-const text_slot texts[] = {
+const text_slot texts_at[] = {
     {offsetof(student, name), sizeof(student::name)},
     {offsetof(student, sex), sizeof(student::sex)},
     {offsetof(student, birthday), sizeof(student::birthday)},
@@ -40,7 +40,7 @@ const text_slot texts[] = {
     {offsetof(student, email), sizeof(student::email)},
     {offsetof(student, addr), sizeof(student::addr)},
 };
-const std::size_t text_count = sizeof texts / sizeof texts[0];
+const std::size_t text_count = sizeof texts_at / sizeof texts_at[0];
 
 const char *record_at(const roster &list, record_index rec)
 {
@@ -118,30 +118,39 @@ void chunk_release::operator()(char *chunk) const
     ::operator delete(chunk, std::align_val_t(chunk_bytes));
 }
 
-record_index store(roster &list, const student &rec)
+record_index store(roster &list, const typed_record &rec)
 {
-    const char *from = reinterpret_cast<const char *>(&rec);
-    unsigned char lengths[text_count];
+    const typed_text *from[text_count] = {&rec.name, &rec.sex, &rec.birthday, &rec.tel, &rec.email, &rec.addr};
     std::size_t bytes = header;
-    for (std::size_t t = 0; t < text_count; ++t) {
-        const char *text = from + texts[t].offset;
-        std::size_t n = texts[t].width;
-        while (n > 0 && text[n - 1] == '\0')
-            --n;
-        lengths[t] = static_cast<unsigned char>(n | (std::memchr(text, 0, n) ? has_nul : 0));
-        bytes += n;
-    }
+    for (const typed_text *t : from)
+        bytes += t->size;
     record_index at;
     char *to = make_room(list, rounded(bytes), at);
     std::memcpy(to, &rec.num, 8);
     std::memcpy(to + 8, &rec.age, 4);
-    std::memcpy(to + 12, lengths, text_count);
-    to += header;
+    char *text = to + header;
     for (std::size_t t = 0; t < text_count; ++t) {
-        std::memcpy(to, from + texts[t].offset, kept(lengths[t]));
-        to += kept(lengths[t]);
+        to[12 + t] = static_cast<char>(from[t]->size | (from[t]->nul ? has_nul : 0));
+        std::memcpy(text, from[t]->data, from[t]->size);
+        text += from[t]->size;
     }
     return at;
+}
+
+record_index store(roster &list, const student &rec)
+{
+    // Each text up to its last byte that is not NUL: the same record again
+    // when it is unpacked, and the same block in the archive.
+    const char *from = reinterpret_cast<const char *>(&rec);
+    typed_text texts[text_count];
+    for (std::size_t t = 0; t < text_count; ++t) {
+        const char *text = from + texts_at[t].offset;
+        std::size_t n = texts_at[t].width;
+        while (n > 0 && text[n - 1] == '\0')
+            --n;
+        texts[t] = {text, n, std::memchr(text, 0, n) != nullptr};
+    }
+    return store(list, typed_record{rec.num, rec.age, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
 }
 
 void insert(roster &list, record_index rec)
@@ -208,7 +217,7 @@ void unpack(const roster &list, record_index rec, student &to)
     p += header;
     char *into = reinterpret_cast<char *>(&to);
     for (std::size_t t = 0; t < text_count; ++t) {
-        std::memcpy(into + texts[t].offset, p, kept(lengths[t]));
+        std::memcpy(into + texts_at[t].offset, p, kept(lengths[t]));
         p += kept(lengths[t]);
     }
 }

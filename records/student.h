@@ -39,7 +39,22 @@ struct record_view {
     text_view name, sex, birthday, tel, email, addr;
 };
 
-// Packs `rec` at the arena's end; it is not in the list yet.
+// A record as the entry dialogue reads it: each text its bytes as typed. A
+// typed NUL among them (`nul`) is kept for the archive and ends the text
+// as shown.
+struct typed_text {
+    const char *data;
+    std::size_t size;
+    bool nul;
+};
+struct typed_record {
+    long long num;
+    int age;
+    typed_text name, sex, birthday, tel, email, addr;
+};
+
+// Packs a record at the arena's end; it is not in the list yet.
+record_index store(roster &list, const typed_record &rec);
 record_index store(roster &list, const student &rec);
 // Appends a stored record at the tail.
 void insert(roster &list, record_index rec);

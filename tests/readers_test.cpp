@@ -1,5 +1,9 @@
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 
 #include "memory_console.h"
 
@@ -40,6 +44,30 @@ TEST(readers, word_is_cut_to_the_field_on_a_character_boundary)
             ASSERT_TRUE(read_word(field, sizeof field));
             EXPECT_STREQ(field, c.next);
         }
+    }
+}
+
+// The word where it lies: the same bytes the field gets, a typed NUL among
+// them told apart, and a word that sits in the input read ahead.
+TEST(readers, word_at_is_what_the_field_gets)
+{
+    for (const word_case &c : word_cases) {
+        SCOPED_TRACE(c.input);
+        memory_console con(c.input);
+        word_view word;
+        ASSERT_TRUE(read_word_at(c.width, word));
+        EXPECT_EQ(std::string(word.data, word.size), c.word);
+        EXPECT_FALSE(word.nul);
+    }
+    const std::string typed("a\0b c\0\0 \0\n", 11);
+    memory_console con(typed);
+    const bool nuls[] = {true, true, true};
+    const size_t sizes[] = {3, 3, 1};
+    for (size_t i = 0; i < 3; ++i) {
+        word_view word;
+        ASSERT_TRUE(read_word_at(20, word));
+        EXPECT_EQ(word.size, sizes[i]);
+        EXPECT_EQ(word.nul, nuls[i]);
     }
 }
 
@@ -84,6 +112,15 @@ const number_case lld_cases[] = {
     {"", READ_ENDED, 0, nullptr},
     {" \n\n", READ_ENDED, 0, nullptr},
     {"33", READ_OK, 33, nullptr},
+    // Around the blocks of eight digits the conversion takes at once.
+    {"12345678\n", READ_OK, 12345678, nullptr},
+    {"123456789\n", READ_OK, 123456789, nullptr},
+    {"-1234567890123456\n", READ_OK, -1234567890123456, nullptr},
+    {"12345678901234567\n", READ_OK, 12345678901234567, nullptr},
+    {"9999999999999999999\n", READ_REFUSED, 0, nullptr},
+    {"18446744073709551616\n", READ_REFUSED, 0, nullptr},
+    {"-00000000000000000009223372036854775808\n", READ_OK, LLONG_MIN, nullptr},
+    {"00000000\n", READ_OK, 0, nullptr},
 };
 
 // Each case read with `read`, then the word left after it, if any.
@@ -118,6 +155,29 @@ const number_case int_cases[] = {
     {"-2147483649\n", READ_REFUSED, 0, nullptr},
     {"20years\n", READ_OK, 20, "years"},
 };
+
+// Digits of every length, against the C library's conversion.
+TEST(readers, lld_converts_as_strtoll_does)
+{
+    std::mt19937_64 rng(9);
+    for (int i = 0; i < 5000; ++i) {
+        std::string digits(1 + rng() % 22, '0');
+        for (char &d : digits)
+            d = static_cast<char>('0' + rng() % 10);
+        if (rng() % 3 == 0)
+            digits = "-" + digits;
+        SCOPED_TRACE(digits);
+        errno = 0;
+        long long expected = std::strtoll(digits.c_str(), nullptr, 10);
+        bool fits = errno != ERANGE;
+        memory_console con(digits + "\n");
+        long long v = 0;
+        ASSERT_EQ(read_lld(v), fits ? READ_OK : READ_REFUSED);
+        if (fits) {
+            ASSERT_EQ(v, expected);
+        }
+    }
+}
 
 TEST(readers, int_refuses_what_does_not_fit_32_bits)
 {

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Run for every word and number typed: inlined, so that roster_full's
-// call-graph profiling does not count them.
-#define READ_INLINE [[gnu::always_inline]] inline
-
 bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -25,7 +21,7 @@ bool is_space(int c)
 
 // The end of the bytes from `i` on that are printable ASCII (0x21..0x7e),
 // eight at a time while eight are left.
-READ_INLINE size_t ascii_run(const char *line, size_t i, size_t end)
+size_t ascii_run(const char *line, size_t i, size_t end)
 {
     const uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
     for (; i + 8 <= end; i += 8) {
@@ -42,7 +38,7 @@ READ_INLINE size_t ascii_run(const char *line, size_t i, size_t end)
 }
 
 // Skips white space; false (and the run stopped) when input ends first.
-READ_INLINE bool skip_space()
+bool skip_space()
 {
     if (con_stopped())
         return false;
@@ -54,6 +50,31 @@ READ_INLINE bool skip_space()
         return false;
     }
     return true;
+}
+
+// Eight decimal digits at once, the first of them the most significant.
+uint64_t eight_digits(const char *p)
+{
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    x -= 0x3030303030303030ull;
+    x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffull;
+    x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffull;
+    return (x * 10000 + (x >> 32)) & 0xffffffffull;
+}
+
+// The value of `count` digits (at most 19, so it cannot overflow).
+uint64_t magnitude(const char *digits, size_t count)
+{
+    uint64_t v = 0;
+    for (; count >= 8; digits += 8, count -= 8)
+        v = v * 100000000 + eight_digits(digits);
+    for (; count > 0; ++digits, --count)
+        v = v * 10 + uint64_t(*digits - '0');
+    return v;
 }
 
 read_result read_number(long long lo, long long hi, long long &value)
@@ -70,17 +91,18 @@ read_result read_number(long long lo, long long hi, long long &value)
         line_discard();
         return READ_REFUSED;
     }
-    // The magnitude, checked against the bound of its sign as it grows.
-    const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
-    uint64_t v = 0;
-    bool fits = true;
-    for (; i < end && line[i] >= '0' && line[i] <= '9'; ++i) {
-        uint64_t d = uint64_t(line[i] - '0');
-        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d, &v) || v > limit)
-            fits = false;
-    }
+    // Leading zeros add nothing; past 19 digits no magnitude fits. The
+    // digits are converted in blocks, then checked against the bound of
+    // the sign once.
+    while (i < end && line[i] == '0')
+        ++i;
+    size_t first = i;
+    while (i < end && line[i] >= '0' && line[i] <= '9')
+        ++i;
     current_line.pos = i;
-    if (!fits) {
+    const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
+    uint64_t v = i - first <= 19 ? magnitude(line + first, i - first) : limit + 1;
+    if (v > limit) {
         line_discard();
         return READ_REFUSED;
     }
@@ -100,48 +122,56 @@ int read_key()
     return key;
 }
 
-bool read_word(char *field, size_t width)
+bool read_word_at(size_t width, word_view &word)
 {
     if (!skip_space())
         return false;
     // A word never crosses a line (a line feed ends it), so it is scanned
-    // within the current line.
+    // within the current line. The bytes kept are always its first ones.
     const char *line = current_line.data;
-    size_t end = current_line.size, i = current_line.pos;
+    size_t end = current_line.size, start = current_line.pos, i = start;
     size_t cap = width - 1, n = 0;
-    bool full = false;
-    int c;
+    bool full = false, nul = false;
     while (i < end) {
         // A run of plain ASCII bytes is taken whole.
         size_t run = ascii_run(line, i, end);
         if (run > i) {
             size_t take = full ? 0 : std::min(run - i, cap - n);
-            std::memcpy(field + n, line + i, take);
             n += take;
             full = full || take < run - i;
             i = run;
             continue;
         }
-        c = static_cast<unsigned char>(line[i]);
+        int c = static_cast<unsigned char>(line[i]);
         if (is_space(c))
             break;
         ++i;
         if (full)
             continue;
-        int trail = -1;
-        if (is_gbk_lead(c) && i < end && is_gbk_trail(static_cast<unsigned char>(line[i])))
-            trail = static_cast<unsigned char>(line[i++]);
-        size_t need = trail < 0 ? 1 : 2;
+        size_t need = 1;
+        if (is_gbk_lead(c) && i < end && is_gbk_trail(static_cast<unsigned char>(line[i]))) {
+            need = 2;
+            ++i;
+        }
         if (n + need > cap) {
             full = true;
             continue;
         }
-        field[n++] = static_cast<char>(c);
-        if (trail >= 0)
-            field[n++] = static_cast<char>(trail);
+        n += need;
+        nul = nul || c == 0;
     }
     current_line.pos = i;
-    field[n] = '\0';
+    word = {line + start, n, nul};
+    return true;
+}
+
+bool read_word(char *field, size_t width)
+{
+    word_view word;
+    if (!read_word_at(width, word))
+        return false;
+    std::memcpy(field, word.data, word.size);
+    field[word.size] = '\0';
     return true;
 }
 

@@ -17,6 +17,14 @@ enum read_result { READ_OK, READ_REFUSED, READ_ENDED };
 // on a GBK character boundary; the rest of an over-long word is dropped.
 // Bytes after the NUL are left as they were.
 bool read_word(char *field, size_t width);
+// The same word, cut the same way, where it lies in the current line: valid
+// until the next read. `nul`: a NUL byte lies among the bytes kept.
+struct word_view {
+    const char *data;
+    size_t size;
+    bool nul;
+};
+bool read_word_at(size_t width, word_view &word);
 // A signed decimal number. READ_REFUSED when the next word does not begin
 // with one or it does not fit; the rest of that line is then discarded.
 read_result read_lld(long long &value);
