@@ -3,8 +3,8 @@
 // compiled to GBK); u8 literals are what a UTF-8 terminal sends.
 #include <gtest/gtest.h>
 
-#include "console/gbk_holds.h"
-#include "console/line_editor.h"
+#include "console/encoding/gbk_holds.h"
+#include "console/input/line_editor.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ TEST(line_editor, each_key_at_a_gbk_terminal)
         {"Backspace over that pair", "a\x81\x41" + bs + "\r", "a\n", "a\x81\x41\x1b[2D\x1b[K\n", false},
         {"Delete before a pair", "a张三" + home + right + del + "\r", "a三\n",
          "a张三\x1b[5Da三\x1b[K\x1b[2D三\n", false},
-        {"a lead byte without its trail is ?", "\x81" "0\r", "?0\n", "?0\n", false},
+        {"bytes that form no character are kept as they are", "\x81" "0\xff\r", "\x81" "0\xff\n",
+         "\x81" "0\xff\n", false},
         {"Ctrl-U and Esc clear", "张\x15三\x1b" "李\r", "李\n",
          "张\x1b[2D\x1b[K三\x1b[2D\x1b[K李\n", false},
         {"Up brings back a Chinese answer", "张三\r" + up + "\r", "张三\n张三\n", "张三\n张三\n", false},
@@ -139,7 +140,7 @@ TEST(line_editor, four_byte_characters_at_a_gb18030_terminal_become_question_mar
 {
     check(TYPED_GB18030, gb18030_char_in_gbk, {
         {"one four-byte character", "张\x81\x30\x81\x30三\r", "张?三\n", "张?三\n", false},
-        {"a torn one: its lead is ?", "\x81\x30" "a\r", "?0a\n", "?0a\n", false},
+        {"a torn one is kept as it is", "\x81\x30" "a\r", "\x81\x30" "a\n", "\x81\x30" "a\n", false},
         {"Backspace after it", "\x81\x30\x81\x30" + bs + "a\r", "a\n", "?\x1b[1D\x1b[Ka\n", false},
     });
 }

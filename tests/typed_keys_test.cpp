@@ -2,7 +2,7 @@
 // bytes of a key that may still be on their way.
 #include <gtest/gtest.h>
 
-#include "console/typed_keys.h"
+#include "console/input/typed_keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "typed_chars.h"
+#include "console/encoding/typed_chars.h"
 
 // `lc_all`, `lc_ctype`, `lang`: the environment's values, null when unset;
 // the first one set and not empty names the locale. `codeset`: the

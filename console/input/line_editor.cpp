@@ -1,4 +1,4 @@
-#include "line_editor.h"
+#include "console/input/line_editor.h"
 
 #include <cstdio>
 
@@ -87,7 +87,7 @@ void redraw(line_editor &e, std::string &screen)
 void insert(line_editor &e, const typed_key &k, const char *bytes)
 {
     size_t size = k.size;
-    if (!k.valid || (e.holds && !e.holds(bytes, size))) {
+    if (e.holds && !e.holds(bytes, size)) {
         bytes = question_mark;
         size = 1;
     }

@@ -1,4 +1,4 @@
-#include "terminal_charset.h"
+#include "console/encoding/terminal_charset.h"
 
 #include <cctype>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "gbk_holds.h"
+#include "console/encoding/gbk_holds.h"
 
 #include <iconv.h>
 

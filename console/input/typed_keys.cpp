@@ -1,4 +1,4 @@
-#include "typed_keys.h"
+#include "console/input/typed_keys.h"
 
 #include <cstring>
 

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "typed_chars.h"
-#include "typed_keys.h"
+#include "console/encoding/typed_chars.h"
+#include "console/input/typed_keys.h"
 
 struct line_editor {
     typed_charset charset = TYPED_UTF8;
-    // Whether the store can hold a typed character; null: every one. One it
-    // cannot hold is kept, and shown, as "?": the screen shows what is stored.
+    // Whether the store can hold a typed character, or bytes that form none;
+    // null: all of them, as they are. What it cannot hold is kept, and
+    // shown, as "?": the screen shows what is stored.
     bool (*holds)(const char *p, size_t size) = nullptr;
     std::string line;  // the answer so far, in the terminal's charset
     size_t cursor = 0; // a byte offset into `line`, at a character's start

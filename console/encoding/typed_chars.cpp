@@ -1,4 +1,6 @@
-#include "typed_chars.h"
+#include "console/encoding/typed_chars.h"
+
+#include "console/encoding/gbk.h"
 
 namespace {
 
@@ -61,16 +63,6 @@ bool next_utf8(const char *p, size_t n, bool more_may_come, typed_char &c)
     }
     c = {length, true};
     return true;
-}
-
-bool is_gbk_lead(unsigned char b)
-{
-    return in(b, 0x81, 0xfe);
-}
-
-bool is_gbk_trail(unsigned char b)
-{
-    return in(b, 0x40, 0xfe) && b != 0x7f;
 }
 
 bool is_digit(unsigned char b)
