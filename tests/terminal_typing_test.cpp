@@ -92,21 +92,19 @@ std::string record_named(const char *name)
     return full_record({17, name, 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"});
 }
 
-// Item 1 with one student whose name is typed as `name_keys`, Enter
-// included; the rest typed ahead; then the pause, and Esc at the menu.
-// `echo`: what the screen showed between the name prompt and the next.
-void enter_named(terminal_session &s, const terminal_kind &t, const std::string &name_keys, std::string &echo)
+// Starts the full edition and takes item 1, up to its first prompt.
+void start_entry(terminal_session &s, const terminal_kind &t)
 {
+    ASSERT_TRUE(start(s, t));
     ASSERT_TRUE(wait_for(s, seen(t, menu())));
     type(s, "1");
     ASSERT_TRUE(wait_for(s, seen(t, ask_num)));
-    type(s, "17\r");
-    const std::string name_shown = seen(t, ask_name), age_shown = seen(t, ask_age);
-    ASSERT_TRUE(wait_for(s, name_shown));
-    size_t from = s.screen.find(name_shown) + name_shown.size();
-    type_slowly(s, name_keys);
-    ASSERT_TRUE(wait_for(s, age_shown, from));
-    echo = s.screen.substr(from, s.screen.find(age_shown, from) - from);
+}
+
+// The student's answers after the name, typed ahead; then the pause, and
+// Esc at the menu.
+void finish_entry(terminal_session &s, const terminal_kind &t, size_t from)
+{
     type(s, rest_of_student);
     ASSERT_TRUE(wait_for(s, seen(t, pause_prompt), from));
     size_t paused = s.screen.size();
@@ -114,6 +112,22 @@ void enter_named(terminal_session &s, const terminal_kind &t, const std::string 
     ASSERT_TRUE(wait_for(s, seen(t, menu()), paused));
     type(s, "\x1b");
     ASSERT_TRUE(wait_end(s));
+}
+
+// Item 1 with one student whose name is typed as `name_keys`, Enter
+// included. `echo`: what the screen showed between the name prompt and the
+// next.
+void enter_named(terminal_session &s, const terminal_kind &t, const std::string &name_keys, std::string &echo)
+{
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, t));
+    type(s, "17\r");
+    const std::string name_shown = seen(t, ask_name), age_shown = seen(t, ask_age);
+    ASSERT_TRUE(wait_for(s, name_shown));
+    size_t from = s.screen.find(name_shown) + name_shown.size();
+    type_slowly(s, name_keys);
+    ASSERT_TRUE(wait_for(s, age_shown, from));
+    echo = s.screen.substr(from, s.screen.find(age_shown, from) - from);
+    finish_entry(s, t, from);
 }
 
 struct editing_case {
@@ -152,9 +166,8 @@ void run_editing_cases(const terminal_kind &t, const std::vector<editing_case> &
     for (const editing_case &c : cases) {
         SCOPED_TRACE(std::string(t.what) + ": " + c.what);
         terminal_session s;
-        ASSERT_TRUE(start(s, t));
         std::string echo;
-        enter_named(s, t, c.keys, echo);
+        ASSERT_NO_FATAL_FAILURE(enter_named(s, t, c.keys, echo));
         EXPECT_EQ(echo, c.echo);
         EXPECT_EQ(s.status, 0);
         EXPECT_EQ(archive_of(s), record_named(c.stored));
@@ -291,9 +304,8 @@ TEST(terminal_typing, every_locale_shows_chinese_and_stores_gbk)
     for (const locale_case &c : cases) {
         SCOPED_TRACE(c.terminal.what);
         terminal_session s;
-        ASSERT_TRUE(start(s, c.terminal));
         std::string echo;
-        enter_named(s, c.terminal, c.typed, echo);
+        ASSERT_NO_FATAL_FAILURE(enter_named(s, c.terminal, c.typed, echo));
         EXPECT_EQ(echo, c.echo);
         EXPECT_EQ(s.status, 0);
         EXPECT_EQ(archive_of(s), record_named(c.stored));
@@ -315,10 +327,7 @@ TEST(terminal_typing, the_run_ends_with_the_cursor_at_the_start_of_a_line)
         EXPECT_EQ(quit.screen, menu_shown + as_shown(farewell()) + "\r\n");
 
         terminal_session ended;
-        ASSERT_TRUE(start(ended, t));
-        ASSERT_TRUE(wait_for(ended, menu_shown));
-        type(ended, "1");
-        ASSERT_TRUE(wait_for(ended, gbk_to_utf8(ask_num)));
+        ASSERT_NO_FATAL_FAILURE(start_entry(ended, t));
         type(ended, "\x04");
         ASSERT_TRUE(wait_end(ended));
         EXPECT_EQ(ended.status, 0);
@@ -329,10 +338,7 @@ TEST(terminal_typing, the_run_ends_with_the_cursor_at_the_start_of_a_line)
 TEST(terminal_typing, ctrl_c_in_an_answer_restores_the_terminal_and_ends_by_the_signal)
 {
     terminal_session s;
-    ASSERT_TRUE(start(s, utf8_terminal));
-    ASSERT_TRUE(wait_for(s, menu_shown));
-    type(s, "1");
-    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_num)));
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
     type(s, "1");
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_num) + "1"));
     type(s, "\x03");
@@ -344,10 +350,7 @@ TEST(terminal_typing, ctrl_c_in_an_answer_restores_the_terminal_and_ends_by_the_
 TEST(terminal_typing, ctrl_z_in_an_answer_suspends_and_the_answer_goes_on_after_resume)
 {
     terminal_session s;
-    ASSERT_TRUE(start(s, utf8_terminal));
-    ASSERT_TRUE(wait_for(s, menu_shown));
-    type(s, "1");
-    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_num)));
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
     type(s, "17\rTo");
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_name) + "To"));
     type(s, "\x1a");
@@ -355,12 +358,8 @@ TEST(terminal_typing, ctrl_z_in_an_answer_suspends_and_the_answer_goes_on_after_
     expect_as_found(s);
     kill(s.program, SIGCONT);
     ASSERT_TRUE(wait_canonical(s, false)) << "raw again after the resume";
-    type(s, std::string("m\r") + rest_of_student);
-    ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
-    type(s, "x");
-    ASSERT_TRUE(wait_for(s, menu_shown, s.screen.find(gbk_to_utf8(pause_prompt))));
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
+    type(s, "m\r");
+    ASSERT_NO_FATAL_FAILURE(finish_entry(s, utf8_terminal, s.screen.size()));
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(archive_of(s), record_named("Tom"));
     expect_as_found(s);
