@@ -118,11 +118,12 @@ bool keyboard_line(std::string &to)
     // as one without a line feed at the end of a file.
     if (state == EDIT_ENDED || (state == EDIT_GOING && e.line.empty()))
         return false;
+    std::string answer = e.line;
     if (state == EDIT_DONE)
-        e.line += '\n';
+        answer += '\n';
     if (kb.convert)
-        convert_input(e.line.data(), e.line.size(), true, to);
+        convert_input(answer.data(), answer.size(), true, to);
     else
-        to += e.line;
+        to += answer;
     return true;
 }
