@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "archive_bytes.h"
+#include "early_records.h"
 #include "console/input/typed_keys.h"
 #include "gbk_terminal.h"
+#include "run_program.h"
+#include "students.h"
 #include "terminal_session.h"
 #include "transcript.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -363,6 +367,36 @@ TEST(terminal_typing, ctrl_z_in_an_answer_suspends_and_the_answer_goes_on_after_
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(archive_of(s), record_named("Tom"));
     expect_as_found(s);
+}
+
+// The early editions' single-character reads take their bytes from edited
+// answers too: what is typed ahead at a terminal, with a correction, is
+// archived as the same answers through a pipe.
+TEST(terminal_typing, the_early_editions_archive_at_a_terminal_what_a_pipe_gives)
+{
+    struct early_case {
+        const char *program;
+        std::string menu, piped, typed;
+    };
+    const std::string answers = early_expect::typed(early_expect::tommy);
+    std::string corrected = answers;
+    corrected.replace(corrected.find("Tommy"), 5, "Tomx\x7fmy" + left + right);
+    const early_case cases[] = {
+        {ROSTER_ENTRY, early_expect::entry_menu(), "1" + answers + "n\nx\x1b", "1" + corrected + "n\nx\x1b"},
+        {ROSTER_FIRST, early_expect::first_menu(), "1\n" + answers + "n\n", "1\n" + corrected + "n\n"},
+    };
+    for (const early_case &c : cases) {
+        SCOPED_TRACE(c.program);
+        run_result piped = run_program(c.program, c.piped);
+        terminal_session s;
+        ASSERT_TRUE(start_on_terminal(s, c.program));
+        ASSERT_TRUE(wait_for(s, as_shown(c.menu)));
+        type(s, c.typed);
+        ASSERT_TRUE(wait_end(s));
+        EXPECT_EQ(s.status, piped.status);
+        EXPECT_EQ(archive_of(s), piped.archive);
+        EXPECT_EQ(archive_of(s).substr(20, 6), std::string("Tommy\0", 6));
+    }
 }
 
 } // namespace
