@@ -1,8 +1,11 @@
 #include "console/output/output.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
+
+#include "console/platform/io.h"
 
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
@@ -15,11 +18,19 @@ namespace {
 
 FILE *sink = stdout;
 bool screen = false; // the sink is a terminal
+bool line_started = false; // the terminal's cursor is not at the start of a line
+
+void write_to_sink(const char *bytes, size_t size)
+{
+    if (size == 0)
+        return;
+    fwrite_unlocked(bytes, 1, size, sink);
+    line_started = bytes[size - 1] != '\n';
+}
 
 void write_pending()
 {
-    if (out_next > out_buffer)
-        fwrite_unlocked(out_buffer, 1, size_t(out_next - out_buffer), sink);
+    write_to_sink(out_buffer, size_t(out_next - out_buffer));
     out_next = out_buffer;
 }
 
@@ -29,6 +40,7 @@ void output_reset(FILE *to, bool is_screen)
 {
     sink = to;
     screen = is_screen;
+    line_started = false;
     out_next = out_buffer;
 }
 
@@ -63,7 +75,7 @@ void out_spill(const char *bytes, size_t size)
         std::memcpy(out_next, bytes, size);
         out_next += size;
     } else {
-        fwrite_unlocked(bytes, 1, size, sink);
+        write_to_sink(bytes, size);
     }
 }
 
@@ -77,4 +89,29 @@ void clear_screen()
 {
     // Home, erase the screen, erase the scroll-back.
     out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+}
+
+void echo(int fd, const std::string &bytes)
+{
+    const char *p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        std::ptrdiff_t n = io.write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // the terminal has gone; the read that follows ends the run
+        p += n;
+        left -= size_t(n);
+    }
+    if (!bytes.empty())
+        line_started = bytes.back() != '\n';
+}
+
+void end_screen_line()
+{
+    con_flush();
+    if (screen && line_started)
+        write_to_sink("\n", 1);
+    fflush(sink);
 }
