@@ -1,7 +1,9 @@
 #include "../console/console.h"
 #include "screens.h"
 
-void goon()
+// Kept out of line: refuse_before_entry below calls it, and the profile
+// counts every pause.
+__attribute__((noinline)) void goon()
 {
     out_text("按任意键继续！！！");
     read_key();
