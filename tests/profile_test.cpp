@@ -15,7 +15,7 @@ namespace {
 // gprof's report on the profile a run left behind.
 std::string gprof(const run_result &r, const char *options)
 {
-    std::string command = std::string("cd '") + r.dir + "/work' && gprof -b " + options + " '" +
+    std::string command = std::string("cd '") + r.dir.path + "/work' && gprof -b " + options + " '" +
                           ROSTER_FULL + "' gmon.out 2>&1";
     std::string report;
     FILE *pipe = popen(command.c_str(), "r");
@@ -28,7 +28,7 @@ std::string gprof(const run_result &r, const char *options)
     return report;
 }
 
-// The flat profile's call counts by function name, e.g. "menu()" -> 4.
+// The flat profile's call counts by function name, e.g. "full::menu()" -> 4.
 std::map<std::string, long> call_counts(const std::string &flat)
 {
     std::map<std::string, long> calls;
@@ -77,15 +77,15 @@ TEST(profile, every_operation_that_ran_is_counted_as_often_as_it_ran)
     ASSERT_EQ(r.status, 0);
     std::map<std::string, long> calls = call_counts(gprof(r, "-p"));
     const std::pair<const char *, long> expected[] = {
-        {"menu()", 4}, {"goon()", 3}, {"create()", 1}, {"sorting(student*)", 1},
-        {"Output(table_layout const&, student*)", 1}, {"exit()", 1},
-        {"query(student*)", 1}, {"Lookup(student*, long long)", 1},
+        {"full::menu()", 4}, {"full::goon()", 3}, {"create()", 1}, {"sorting(student*)", 1},
+        {"Output(table_layout const&, student*)", 1}, {"full::exit()", 1},
+        {"full::query(student*)", 1}, {"Lookup(student*, long long)", 1},
     };
     for (const auto &[name, count] : expected)
         EXPECT_EQ(calls[name], count) << name;
     // What did not run is not listed.
     for (const char *name : {"Lookup2(student*, char const*)", "Delete(student*, long long)",
-                             "Modify(student*, long long)", "refuse_before_entry()"})
+                             "Modify(student*, long long)", "full::refuse_before_entry()"})
         EXPECT_EQ(calls.count(name), 0u) << name;
 }
 
@@ -96,19 +96,19 @@ TEST(profile, the_call_graph_shows_only_calls_that_happened)
     // Output goes to a pipe here, so the converting output's callback never runs.
     EXPECT_EQ(graph.find("cookie"), std::string::npos) << graph;
     // The pause reads its key itself; a tail call would credit its callers.
-    std::string pause = graph_entry(graph, "goon()");
+    std::string pause = graph_entry(graph, "full::goon()");
     EXPECT_NE(pause.find("read_key()"), std::string::npos) << pause;
-    EXPECT_NE(pause.find("run_full(table_layout const&)"), std::string::npos) << pause;
-    EXPECT_NE(pause.find("query(student*)"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("full::run_full(table_layout const&)"), std::string::npos) << pause;
+    EXPECT_NE(pause.find("full::query(student*)"), std::string::npos) << pause;
 }
 
 TEST(profile, the_pause_after_a_refusal_is_counted_too)
 {
     run_result r = run_program(ROSTER_FULL, "2x3x\x1b");
     std::map<std::string, long> calls = call_counts(gprof(r, "-p"));
-    EXPECT_EQ(calls["refuse_before_entry()"], 2);
-    EXPECT_EQ(calls["goon()"], 2);
-    EXPECT_EQ(calls["menu()"], 3);
+    EXPECT_EQ(calls["full::refuse_before_entry()"], 2);
+    EXPECT_EQ(calls["full::goon()"], 2);
+    EXPECT_EQ(calls["full::menu()"], 3);
 }
 
 } // namespace
