@@ -144,7 +144,9 @@ int source_key()
 namespace {
 
 // The next line into `line`: in place where it lies whole in `ahead`, else
-// gathered in its own string. False when input had already ended.
+// gathered in its own string. False when input had already ended. A CR
+// right before the LF belongs to the line end: the line ends in the LF
+// alone, so CR LF scripts read as LF ones.
 [[gnu::always_inline]] inline bool source_line(line_buffer &line)
 {
     bool any = false;
@@ -160,12 +162,21 @@ namespace {
         if (nl && !any) { // whole where it lies: read in place
             line.data = from;
             line.size = take;
+            if (take >= 2 && from[take - 2] == '\r') {
+                src.ahead[src.pos - 2] = '\n';
+                --line.size;
+            }
             return true;
         }
         any = true;
         line.own.append(from, take);
         if (nl)
             break;
+    }
+    size_t size = line.own.size();
+    if (size >= 2 && line.own[size - 1] == '\n' && line.own[size - 2] == '\r') {
+        line.own.pop_back();
+        line.own.back() = '\n';
     }
     line.data = line.own.data();
     line.size = line.own.size();

@@ -1,5 +1,6 @@
 #include "console/output/output.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -15,11 +16,18 @@ namespace {
 
 FILE *sink = stdout;
 bool screen = false; // the sink is a terminal
+bool failed = false; // a write failed and was reported: nothing more is written
+
+void write_to_sink(const char *bytes, size_t size)
+{
+    if (!failed && fwrite_unlocked(bytes, 1, size, sink) != size)
+        output_checked(false);
+}
 
 void write_pending()
 {
     if (out_next > out_buffer)
-        fwrite_unlocked(out_buffer, 1, size_t(out_next - out_buffer), sink);
+        write_to_sink(out_buffer, size_t(out_next - out_buffer));
     out_next = out_buffer;
 }
 
@@ -29,7 +37,17 @@ void output_reset(FILE *to, bool is_screen)
 {
     sink = to;
     screen = is_screen;
+    failed = false;
     out_next = out_buffer;
+}
+
+void output_checked(bool ok)
+{
+    if (ok || failed)
+        return;
+    failed = true;
+    std::string what = std::string("write error: ") + std::strerror(errno);
+    con_fail(what.c_str());
 }
 
 void out(const char *fmt, ...)
@@ -63,14 +81,15 @@ void out_spill(const char *bytes, size_t size)
         std::memcpy(out_next, bytes, size);
         out_next += size;
     } else {
-        fwrite_unlocked(bytes, 1, size, sink);
+        write_to_sink(bytes, size);
     }
 }
 
 void con_flush()
 {
     write_pending();
-    fflush(sink);
+    if (!failed)
+        output_checked(fflush(sink) == 0);
 }
 
 void clear_screen()
