@@ -54,6 +54,8 @@ bool refill()
         return false;
     }
     con_flush(); // the read may wait: the prompt must be on screen
+    if (con_stopped())
+        return false; // the prompt could not be written: no answer is taken
     size_t old = src.ahead.size();
     if (src.convert) {
         // A read may end inside a character: read on until one is whole.
@@ -102,7 +104,7 @@ int terminal_key()
 {
     terminal_key_mode();
     con_flush(); // after the switch, so a key typed at the prompt is never echoed
-    int first = terminal_byte(-1);
+    int first = con_stopped() ? -1 : terminal_byte(-1);
     int key = first < 0 ? KEY_ENDED : decode_key(static_cast<unsigned char>(first), src.keys, following_byte);
     terminal_line_mode();
     if (key == KEY_ENDED)
