@@ -1,9 +1,7 @@
 #include "console/encoding/charset.h"
 
 #include <cerrno>
-#include <clocale>
 #include <iconv.h>
-#include <langinfo.h>
 #include <strings.h>
 
 #include "console/encoding/gbk.h"
@@ -116,25 +114,10 @@ int cookie_close(void *c)
 
 } // namespace
 
-std::string locale_charset()
-{
-    std::string before = setlocale(LC_ALL, nullptr);
-    std::string charset;
-    if (setlocale(LC_ALL, ""))
-        charset = nl_langinfo(CODESET);
-    setlocale(LC_ALL, before.c_str());
-    return charset;
-}
-
 bool charset_is_gbk(const std::string &charset)
 {
     return same_name(charset, "GBK") || same_name(charset, "GB2312") ||
            same_name(charset, "GB18030") || same_name(charset, "CP936");
-}
-
-bool charset_is_utf8(const std::string &charset)
-{
-    return same_name(charset, "UTF-8") || same_name(charset, "UTF8");
 }
 
 FILE *open_converting_output(int fd, const std::string &charset)

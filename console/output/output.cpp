@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/platform/io.h"
+
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
 namespace {
@@ -16,18 +18,21 @@ namespace {
 
 FILE *sink = stdout;
 bool screen = false; // the sink is a terminal
-bool failed = false; // a write failed and was reported: nothing more is written
+bool failed = false;       // a write failed and was reported: nothing more is written
+bool line_started = false; // the terminal's cursor is not at the start of a line
 
 void write_to_sink(const char *bytes, size_t size)
 {
-    if (!failed && fwrite_unlocked(bytes, 1, size, sink) != size)
+    if (size == 0 || failed)
+        return;
+    if (fwrite_unlocked(bytes, 1, size, sink) != size)
         output_checked(false);
+    line_started = bytes[size - 1] != '\n';
 }
 
 void write_pending()
 {
-    if (out_next > out_buffer)
-        write_to_sink(out_buffer, size_t(out_next - out_buffer));
+    write_to_sink(out_buffer, size_t(out_next - out_buffer));
     out_next = out_buffer;
 }
 
@@ -38,6 +43,7 @@ void output_reset(FILE *to, bool is_screen)
     sink = to;
     screen = is_screen;
     failed = false;
+    line_started = false;
     out_next = out_buffer;
 }
 
@@ -96,4 +102,29 @@ void clear_screen()
 {
     // Home, erase the screen, erase the scroll-back.
     out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+}
+
+void echo(int fd, const std::string &bytes)
+{
+    const char *p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        std::ptrdiff_t n = io.write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // the terminal has gone; the read that follows ends the run
+        p += n;
+        left -= size_t(n);
+    }
+    if (!bytes.empty())
+        line_started = bytes.back() != '\n';
+}
+
+void end_screen_line()
+{
+    con_flush();
+    if (screen && line_started)
+        write_to_sink("\n", 1);
+    output_checked(fflush(sink) == 0);
 }
