@@ -50,7 +50,7 @@ roster create()
 {
     roster list;
     archive file;
-    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return list;
     answers a = {};
     out("\n\n\t请输入学生的信息:  \n");
@@ -61,7 +61,7 @@ roster create()
     record_index first = store(list, a.rec);
     unsigned char block[208];
     encode_archived(list, first, block);
-    if (!archive_checked(archive_append(file, block, sizeof block), ARCHIVE_WRITE))
+    if (!archive_checked(archive_append(file, block, sizeof block), ARCHIVE_WRITE, file))
         return roster();
     if (a.rec.num != 0)
         insert(list, first);

@@ -179,7 +179,6 @@ void order_group(keyed *members, index m, const scratch<index> &smaller_before, 
     std::rotate_copy(s.line.begin(), s.line.begin() + start, s.line.end(), members);
 }
 
-
 std::uint64_t key_of(long long num)
 {
     return static_cast<std::uint64_t>(num) ^ (std::uint64_t(1) << 63);
@@ -290,8 +289,8 @@ scratch<keyed> sorted_keys(const roster &list)
     return sorted;
 }
 
-// Puts each group of equal numbers in from[] (list positions in sorted order,
-// equal numbers in list order) into the exchange sort's order.
+// Puts each group of equal numbers in `sorted` (equal numbers in list order)
+// into the exchange sort's order.
 //
 // The records that count for a group are those with smaller numbers. They
 // are counted in one walk of the list, over coordinates in which each group

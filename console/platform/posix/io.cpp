@@ -1,6 +1,7 @@
 // The I/O table on POSIX: the system calls themselves.
 #include "console/platform/io.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -65,3 +66,8 @@ constexpr io_table posix = {
 // Both set before any code runs: no order of static initialisation to mind.
 const io_table system_io = posix;
 io_table io = posix;
+
+void io_start()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
