@@ -17,9 +17,10 @@ struct answers {
     std::size_t used;
 };
 
-// The prompt's length is known here, where it is written.
+// The prompt's length is known here, where it is written. Inlined: six
+// answers a student, and in roster_full every call is counted (bench/run).
 template <std::size_t size>
-bool ask_text(const char (&prompt)[size], std::size_t width, answers &a, typed_text &to)
+[[gnu::always_inline]] inline bool ask_text(const char (&prompt)[size], std::size_t width, answers &a, typed_text &to)
 {
     word_view word;
     if (!ask_word_at(prompt, size - 1, width, word))

@@ -15,7 +15,8 @@ void take_text(const char *&p, std::string &to)
         to += *p++;
 }
 
-// A row's pieces are written inline: calls cost more than these small copies.
+// A row's pieces are written inline: calls cost more than these small copies,
+// and in roster_full, where every call is counted, far more (bench/run).
 #define ROW_PIECE [[gnu::always_inline]] inline
 
 // Up to `slack` spaces as two words, else a run of them.
@@ -83,7 +84,7 @@ const char digit_pairs[] =
     "8081828384858687888990919293949596979899";
 
 // The decimal digits of `value` and its sign, ending at `end`; returns where they begin.
-char *digits_of(char *end, long long value)
+ROW_PIECE char *digits_of(char *end, long long value)
 {
     // In unsigned arithmetic, so that the most negative value has its magnitude.
     unsigned long long m = value < 0 ? 0ull - static_cast<unsigned long long>(value)
@@ -106,7 +107,7 @@ char *digits_of(char *end, long long value)
     return d;
 }
 
-char *number_at(char *to, const field_format &field, long long value)
+ROW_PIECE char *number_at(char *to, const field_format &field, long long value)
 {
     char digits[longest_number];
     char *end = digits + sizeof digits, *d = digits_of(end, value);
@@ -115,7 +116,7 @@ char *number_at(char *to, const field_format &field, long long value)
     return put_literal(to, field.trail);
 }
 
-char *text_at(char *to, const field_format &field, const char *text, size_t size)
+ROW_PIECE char *text_at(char *to, const field_format &field, const char *text, size_t size)
 {
     to = put_literal(to, field.lead);
     to = put_padded(to, field, text, size);

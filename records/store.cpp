@@ -20,11 +20,7 @@
 
 namespace {
 
-// A chunk is one huge page: a browse reads a large arena all over, and on
-// small pages nearly every record would cost a miss in the address cache.
-const std::size_t chunk_bytes = std::size_t(1) << 21;
-const unsigned unit_shift = 2;                         // indexes count 4-byte units
-const unsigned chunk_shift = 21 - unit_shift;          // units in a chunk, as a shift
+const std::size_t chunk_bytes = std::size_t(1) << (chunk_shift + unit_shift);
 const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
 const std::size_t header = 18;
 const unsigned char has_nul = 0x80;
@@ -41,12 +37,6 @@ const text_slot texts_at[] = {
     {offsetof(student, addr), sizeof(student::addr)},
 };
 const std::size_t text_count = sizeof texts_at / sizeof texts_at[0];
-
-const char *record_at(const roster &list, record_index rec)
-{
-    return list.chunks[rec >> chunk_shift].get() +
-           (std::size_t(rec & ((1u << chunk_shift) - 1)) << unit_shift);
-}
 
 std::size_t kept(unsigned char length)
 {
@@ -159,13 +149,6 @@ void insert(roster &list, record_index rec)
     list.listed += size_of(record_at(list, rec));
 }
 
-long long num_of(const roster &list, record_index rec)
-{
-    long long num;
-    std::memcpy(&num, record_at(list, rec), 8);
-    return num;
-}
-
 std::size_t search_num(const roster &list, long long num)
 {
     std::size_t pos = 0;
@@ -196,15 +179,6 @@ record_view view(const roster &list, record_index rec)
         p += kept(lengths[t]);
     }
     return v;
-}
-
-void prefetch(const roster &list, record_index rec)
-{
-    const char *p = record_at(list, rec);
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 128); // the longest record, 204 bytes, may touch a fourth line
-    __builtin_prefetch(p + 203);
 }
 
 void unpack(const roster &list, record_index rec, student &to)

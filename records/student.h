@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,12 @@
 
 // Where a record starts in the arena, in 4-byte units.
 using record_index = std::uint32_t;
+
+// The arena's chunks are 2 MB, one huge page each: a browse reads a large
+// arena all over, and on small pages nearly every record would cost a miss
+// in the address cache.
+const unsigned unit_shift = 2;                // indexes count 4-byte units
+const unsigned chunk_shift = 21 - unit_shift; // units in a chunk, as a shift
 
 // Gives an arena chunk back.
 struct chunk_release {
@@ -65,10 +72,31 @@ std::size_t search_num(const roster &list, long long num);
 void take_out(roster &list, std::size_t pos);
 
 record_view view(const roster &list, record_index rec);
+
+// Where a record's bytes start. Inline, with the two below: the sort and the
+// table run them for every record.
+inline const char *record_at(const roster &list, record_index rec)
+{
+    return list.chunks[rec >> chunk_shift].get() + (std::size_t(rec & ((1u << chunk_shift) - 1)) << unit_shift);
+}
+
+inline long long num_of(const roster &list, record_index rec)
+{
+    long long num;
+    std::memcpy(&num, record_at(list, rec), 8);
+    return num;
+}
+
 // Asks for the record's bytes ahead of a view: a sorted list reads the
-// arena all over.
-void prefetch(const roster &list, record_index rec);
-long long num_of(const roster &list, record_index rec);
+// arena all over. The longest record, 204 bytes, may touch a fourth line.
+inline void prefetch(const roster &list, record_index rec)
+{
+    const char *p = record_at(list, rec);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + 203);
+}
 // The record as typed: texts NUL-ended and zero-filled to their widths.
 void unpack(const roster &list, record_index rec, student &to);
 // The record's block of the archive file.
