@@ -13,7 +13,9 @@
 #include <cstring>
 #include <new>
 
+#if __has_include(<sys/mman.h>) // huge pages are asked for where there are any
 #include <sys/mman.h>
+#endif
 
 #include "archive/layouts.h"
 #include "records/student.h"
