@@ -36,13 +36,21 @@ void Output(const table_layout &layout, const roster &list)
     const size_t room = row_room(row), block = 1 << 16;
     std::vector<char> buffer(block + room);
     char *end = buffer.data();
+    // A sorted list reads the arena all over: each record's bytes are asked
+    // for `ahead` rows before its own. (In the loop itself: a function that
+    // only prefetches counts as doing nothing, and its calls are dropped.)
     const std::size_t ahead = 16, n = list.order.size();
-    for (std::size_t i = 0; i < ahead && i < n; ++i)
-        prefetch(list, list.order[i]);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + ahead < n)
-            prefetch(list, list.order[i + ahead]);
-        end = put_row(end, row, view(list, list.order[i]));
+    for (std::size_t i = 0; i < n + ahead; ++i) {
+        if (i < n) {
+            const char *p = record_at(list, list.order[i]);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+            __builtin_prefetch(p + 128); // the longest record, 204 bytes, may touch a fourth line
+            __builtin_prefetch(p + 203);
+        }
+        if (i < ahead)
+            continue;
+        end = put_row(end, row, view(list, list.order[i - ahead]));
         if (size_t(end - buffer.data()) >= block) {
             out_bytes(buffer.data(), size_t(end - buffer.data()));
             end = buffer.data();

@@ -73,8 +73,8 @@ void take_out(roster &list, std::size_t pos);
 
 record_view view(const roster &list, record_index rec);
 
-// Where a record's bytes start. Inline, with the two below: the sort and the
-// table run them for every record.
+// Where a record's bytes start. Inline, with num_of: the sort and the table
+// run them for every record.
 inline const char *record_at(const roster &list, record_index rec)
 {
     return list.chunks[rec >> chunk_shift].get() + (std::size_t(rec & ((1u << chunk_shift) - 1)) << unit_shift);
@@ -87,16 +87,6 @@ inline long long num_of(const roster &list, record_index rec)
     return num;
 }
 
-// Asks for the record's bytes ahead of a view: a sorted list reads the
-// arena all over. The longest record, 204 bytes, may touch a fourth line.
-inline void prefetch(const roster &list, record_index rec)
-{
-    const char *p = record_at(list, rec);
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 128);
-    __builtin_prefetch(p + 203);
-}
 // The record as typed: texts NUL-ended and zero-filled to their widths.
 void unpack(const roster &list, record_index rec, student &to);
 // The record's block of the archive file.
