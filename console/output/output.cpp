@@ -20,12 +20,70 @@ FILE *sink = stdout;
 bool screen = false; // the sink is a terminal
 bool line_started = false; // the terminal's cursor is not at the start of a line
 
+// The screen's line since its last line feed: the program's output (in GBK)
+// and the columns it takes. Escape sequences are left out of the text;
+// cursor home starts the line anew.
+struct screen_line {
+    std::string text;
+    int column = 0;
+    bool in_pair = false; // after a GBK lead byte
+    int escape = 0;       // 1: after Esc, 2: inside a control sequence
+};
+
+screen_line shown_line;
+const size_t kept_line = 4096;
+
+void line_anew()
+{
+    shown_line = screen_line();
+}
+
+void follow_byte(unsigned char c)
+{
+    screen_line &l = shown_line;
+    if (l.escape == 1) {
+        l.escape = c == '[' ? 2 : 0;
+        return;
+    }
+    if (l.escape == 2) {
+        if (c >= 0x40 && c <= 0x7e) {
+            l.escape = 0;
+            if (c == 'H')
+                line_anew();
+        }
+        return;
+    }
+    if (c == '\n' || c == '\r' || c == '\f') {
+        line_anew();
+        return;
+    }
+    if (c == 0x1b) {
+        l.escape = 1;
+        return;
+    }
+    if (l.text.size() < kept_line)
+        l.text += char(c);
+    if (l.in_pair) {
+        l.in_pair = false;
+        l.column += 2;
+    } else if (c >= 0x81 && c <= 0xfe) {
+        l.in_pair = true;
+    } else if (c == '\t') {
+        l.column = (l.column / 8 + 1) * 8;
+    } else if (c >= 0x20 && c != 0x7f) {
+        ++l.column;
+    }
+}
+
 void write_to_sink(const char *bytes, size_t size)
 {
     if (size == 0)
         return;
     fwrite_unlocked(bytes, 1, size, sink);
     line_started = bytes[size - 1] != '\n';
+    if (screen)
+        for (size_t i = 0; i < size; ++i)
+            follow_byte(static_cast<unsigned char>(bytes[i]));
 }
 
 void write_pending()
@@ -41,6 +99,7 @@ void output_reset(FILE *to, bool is_screen)
     sink = to;
     screen = is_screen;
     line_started = false;
+    line_anew();
     out_next = out_buffer;
 }
 
@@ -106,6 +165,22 @@ void echo(int fd, const std::string &bytes)
     }
     if (!bytes.empty())
         line_started = bytes.back() != '\n';
+    if (!bytes.empty() && bytes.back() == '\n')
+        line_anew();
+}
+
+int screen_column()
+{
+    return shown_line.column;
+}
+
+void reprint_screen_line()
+{
+    if (con_stopped_flag || !screen)
+        return;
+    std::string line = "\r\x1b[J" + shown_line.text;
+    fwrite_unlocked(line.data(), 1, line.size(), sink);
+    fflush(sink);
 }
 
 void end_screen_line()

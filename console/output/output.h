@@ -37,6 +37,13 @@ void clear_screen();
 // What a line read shows as it edits an answer (in the terminal's own
 // charset, so never converted): written to the terminal `fd` at once.
 void echo(int fd, const std::string &bytes);
+// At a terminal: the columns the output takes since its last line feed,
+// where an answer being typed starts (a tab to the next multiple of 8, a
+// GBK pair two columns); and that output again from the start of the
+// screen's line, the rest of the screen erased (after a resume, for the
+// answer to be drawn again after its prompt).
+int screen_column();
+void reprint_screen_line();
 // At a terminal, one line end if the cursor is not at the start of a line,
 // so that what comes after the run (the shell's prompt) starts on its own.
 void end_screen_line();
