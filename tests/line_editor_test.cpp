@@ -270,6 +270,54 @@ std::string times(int n, const std::string &key)
     return keys;
 }
 
+struct wrap_case {
+    const char *what;
+    int width, start;
+    std::string keys, screen;
+};
+
+// At 10 columns: the moves between rows, the row filled to its end, the
+// wide character that does not fit.
+TEST(line_editor, the_moves_of_an_answer_that_wraps)
+{
+    const std::vector<wrap_case> cases = {
+        {"typed past the edge: the terminal wraps it", 10, 6, "abcdefgh\r", "abcdefgh\n"},
+        {"Home goes up a row; an insert rewrites both rows; Enter from the first row", 10, 6,
+         "abcdefgh" + home + "X\r",
+         "abcdefgh\x1b[1A\x1b[2CXabcdefgh\x1b[1A\x1b[2C\x1b[1B\x1b[2D\n"},
+        {"Left from a row's start goes to the end of the row above", 10, 6,
+         "abcdefgh" + left + left + left + left + left,
+         "abcdefgh\x1b[1D\x1b[1D\x1b[1D\x1b[1D\x1b[1A\x1b[9C"},
+        {"Right from a row's end goes to the start of the row below", 10, 6,
+         "abcdefgh" + home + right + right + right + right,
+         "abcdefgh\x1b[1A\x1b[2Cabc\x1b[1B\x1b[9D"},
+        {"a filled row: moves leave the wrap to come by the row's start; Enter wraps", 10, 6,
+         "abcd" + left + right + "\r", "abcd\r\x1b[9Cd\n"},
+        {"Backspace back to a filled row: the cursor below, Enter from the row itself", 10, 6,
+         "abcde" + bs + "\r", "abcde\x1b[1D\x1b[K\x1b[1A\x1b[9C\n"},
+        {"Ctrl-U erases every row", 10, 6, "abcdefgh" + home + "\x15",
+         "abcdefgh\x1b[1A\x1b[2C\x1b[J"},
+        {"a prompt that fills its row: the answer starts on the next", 10, 10, "ab" + home + "X",
+         "ab\x1b[2DXab\x1b[2D"},
+        {"a prompt longer than the row", 10, 14, "abcdefg" + home, "abcdefg\x1b[1A\x1b[3C"},
+        {"a wide character that does not fit: the last cell erased, it goes below", 10, 8,
+         u8"a张", u8"a\x1b[K张"},
+        {"and one that an insert moves across the edge", 10, 8, u8"ab张" + home + "x",
+         u8"ab张\x1b[1A\x1b[6Cxab张\x1b[1A\x1b[6C"},
+    };
+    for (const wrap_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        line_editor e;
+        e.width = c.width;
+        e.start_column = c.start;
+        editor_start(e);
+        std::string screen;
+        edit_state state;
+        editor_feed(e, c.keys.data(), c.keys.size(), false, state, screen);
+        EXPECT_EQ(screen, c.screen);
+    }
+}
+
 TEST(line_editor, an_answer_that_wraps_is_drawn_as_typed_after_every_key)
 {
     const wrapping widths[] = {{10, 0}, {10, 6}, {10, 9}, {10, 10}, {10, 14}, {7, 3}};
