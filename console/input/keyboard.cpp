@@ -153,6 +153,8 @@ bool keyboard_line(std::string &to)
     }
     // The terminal closed in the middle of an answer: it is the last line,
     // as one without a line feed at the end of a file.
+    if (state == EDIT_DONE)
+        echo_ended_line();
     if (state == EDIT_ENDED || (state == EDIT_GOING && e.line.empty()))
         return false;
     std::string answer = e.line;

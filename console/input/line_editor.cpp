@@ -382,11 +382,8 @@ bool editor_resize(line_editor &e, int width, std::string &screen)
         e.width = width;
         return false;
     }
-    spot end = after(e, e.line, e.line.size());
-    if (pending_wrap(e, spot{e.at_row, e.at_column}))
-        screen += '\r';
-    put_move("\x1b[%dB", end.row - e.at_row, screen);
-    screen += "\r\n";
+    put_move("\x1b[%dB", after(e, e.line, e.line.size()).row - e.at_row, screen);
+    screen += '\n';
     e.width = width;
     return true;
 }

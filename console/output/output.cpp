@@ -165,8 +165,11 @@ void echo(int fd, const std::string &bytes)
     }
     if (!bytes.empty())
         line_started = bytes.back() != '\n';
-    if (!bytes.empty() && bytes.back() == '\n')
-        line_anew();
+}
+
+void echo_ended_line()
+{
+    line_anew();
 }
 
 int screen_column()

@@ -37,6 +37,8 @@ void clear_screen();
 // What a line read shows as it edits an answer (in the terminal's own
 // charset, so never converted): written to the terminal `fd` at once.
 void echo(int fd, const std::string &bytes);
+// The answer has ended with its line end: the screen's line starts anew.
+void echo_ended_line();
 // At a terminal: the columns the output takes since its last line feed,
 // where an answer being typed starts (a tab to the next multiple of 8, a
 // GBK pair two columns); and that output again from the start of the
