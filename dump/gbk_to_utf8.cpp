@@ -13,6 +13,16 @@ size_t index_of(unsigned char lead, unsigned char trail)
     return static_cast<size_t>(lead - gbk_lead_min) * 256 + trail;
 }
 
+// One GBK character; c.len stays 0 when iconv does not take it.
+void convert(iconv_t cd, const char *gbk, size_t size, utf8_char &c)
+{
+    char *from = const_cast<char *>(gbk), *to = c.bytes;
+    size_t in_left = size, out_left = sizeof c.bytes;
+    if (iconv(cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
+        c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 bool gbk_table_fill(gbk_table &t)
@@ -20,16 +30,12 @@ bool gbk_table_fill(gbk_table &t)
     iconv_t cd = iconv_open("UTF-8", "GBK");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
+    convert(cd, "\x80", 1, t.euro);
     t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});
     for (unsigned lead = gbk_lead_min; lead <= gbk_lead_max; ++lead) {
         for (unsigned trail = gbk_trail_min; trail <= gbk_trail_max; ++trail) {
-            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
-            char *from = in, *to = c.bytes;
-            size_t in_left = sizeof in, out_left = sizeof c.bytes;
-            if (iconv(cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
-                c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            convert(cd, in, sizeof in, t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))]);
         }
     }
     iconv_close(cd);
@@ -55,14 +61,14 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
             ++i;
             continue;
         }
-        if (is_gbk_lead(c) && i + 1 < size) {
-            const utf8_char &u = t.pairs[index_of(c, s[i + 1])];
-            if (u.len > 0) {
-                for (unsigned k = 0; k < u.len; ++k)
-                    *to++ = u.bytes[k];
-                i += 2;
-                continue;
-            }
+        const utf8_char *u = c == 0x80 ? &t.euro
+                             : is_gbk_lead(c) && i + 1 < size ? &t.pairs[index_of(c, s[i + 1])]
+                                                              : nullptr;
+        if (u && u->len > 0) {
+            for (unsigned k = 0; k < u->len; ++k)
+                *to++ = u->bytes[k];
+            i += c == 0x80 ? 1 : 2;
+            continue;
         }
         *to++ = '?';
         ++i;

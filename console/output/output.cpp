@@ -18,6 +18,7 @@ namespace {
 
 FILE *sink = stdout;
 bool screen = false; // the sink is a terminal
+bool failed = false;       // a write failed and was reported: nothing more is written
 bool line_started = false; // the terminal's cursor is not at the start of a line
 
 // The screen's line since its last line feed: the program's output (in GBK)
@@ -77,9 +78,10 @@ void follow_byte(unsigned char c)
 
 void write_to_sink(const char *bytes, size_t size)
 {
-    if (size == 0)
+    if (size == 0 || failed)
         return;
-    fwrite_unlocked(bytes, 1, size, sink);
+    if (fwrite_unlocked(bytes, 1, size, sink) != size)
+        output_checked(false);
     line_started = bytes[size - 1] != '\n';
     if (screen)
         for (size_t i = 0; i < size; ++i)
@@ -98,9 +100,19 @@ void output_reset(FILE *to, bool is_screen)
 {
     sink = to;
     screen = is_screen;
+    failed = false;
     line_started = false;
     line_anew();
     out_next = out_buffer;
+}
+
+void output_checked(bool ok)
+{
+    if (ok || failed)
+        return;
+    failed = true;
+    std::string what = std::string("write error: ") + std::strerror(errno);
+    con_fail(what.c_str());
 }
 
 void out(const char *fmt, ...)
@@ -141,7 +153,8 @@ void out_spill(const char *bytes, size_t size)
 void con_flush()
 {
     write_pending();
-    fflush(sink);
+    if (!failed)
+        output_checked(fflush(sink) == 0);
 }
 
 void clear_screen()
@@ -191,5 +204,5 @@ void end_screen_line()
     con_flush();
     if (screen && line_started)
         write_to_sink("\n", 1);
-    fflush(sink);
+    output_checked(fflush(sink) == 0);
 }

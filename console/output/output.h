@@ -12,6 +12,10 @@
 // Empties the buffer and writes from now on to `sink`;
 // `screen`: the sink is a terminal, where clear_screen sends its codes.
 void output_reset(FILE *sink, bool screen);
+// A write, flush or close of the sink that failed (errno says why) ends the
+// run: "<program>: write error: <reason>" on standard error, status 1.
+// Reported once; nothing more is written after it.
+void output_checked(bool ok);
 
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Text printed as it stands, without conversions. Inline: every prompt of
