@@ -194,8 +194,8 @@ void reprint_screen_line()
 {
     if (con_stopped_flag || !screen)
         return;
-    std::string line = "\r\x1b[J" + shown_line.text;
-    fwrite_unlocked(line.data(), 1, line.size(), sink);
+    std::string line = "\r\x1b[J" + shown_line.text; // followed again to the same line and column
+    write_to_sink(line.data(), line.size());
     fflush(sink);
 }
 
