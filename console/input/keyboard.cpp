@@ -151,10 +151,10 @@ bool keyboard_line(std::string &to)
         if (!read_answer_keys(e))
             break;
     }
-    // The terminal closed in the middle of an answer: it is the last line,
-    // as one without a line feed at the end of a file.
     if (state == EDIT_DONE)
         echo_ended_line();
+    // The terminal closed in the middle of an answer: it is the last line,
+    // as one without a line feed at the end of a file.
     if (state == EDIT_ENDED || (state == EDIT_GOING && e.line.empty()))
         return false;
     std::string answer = e.line;
