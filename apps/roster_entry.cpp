@@ -1,5 +1,5 @@
-#include "../console/console.h"
-#include "../early/editions.h"
+#include "console/console.h"
+#include "early/editions.h"
 
 int main()
 {

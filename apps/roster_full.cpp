@@ -1,8 +1,8 @@
-#include "../console/console.h"
-#include "../shell/screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
 
 int main()
 {
     con_open();
-    return run_full(table_layout_a);
+    return full::run_full(table_layout_a);
 }

@@ -3,7 +3,7 @@
 
 #include "numbers.h"
 #include "records/operations.h"
-#include "tests/list_builder.h"
+#include "list_builder.h"
 
 namespace {
 

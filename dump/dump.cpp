@@ -1,11 +1,10 @@
-#include "dump.h"
+#include "dump/dump.h"
 
 #include <unistd.h>
 
-#include "../early/student.h"
-#include "../records/student.h"
-#include "printing.h"
-#include "reading.h"
+#include "archive/records.h"
+#include "dump/printing.h"
+#include "dump/reading.h"
 
 namespace {
 

@@ -1,14 +1,16 @@
-#include "gbk_to_utf8.h"
+#include "dump/gbk_to_utf8.h"
 
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
+#include "console/encoding/gbk.h"
+
 namespace {
 
 size_t index_of(unsigned char lead, unsigned char trail)
 {
-    return static_cast<size_t>(lead - 0x81) * 256 + trail;
+    return static_cast<size_t>(lead - gbk_lead_min) * 256 + trail;
 }
 
 } // namespace
@@ -18,9 +20,9 @@ bool gbk_table_fill(gbk_table &t)
     iconv_t cd = iconv_open("UTF-8", "GBK");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
-    t.pairs.assign(index_of(0xfe, 0xff) + 1, utf8_char{0, {}});
-    for (unsigned lead = 0x81; lead <= 0xfe; ++lead) {
-        for (unsigned trail = 0x40; trail <= 0xfe; ++trail) {
+    t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});
+    for (unsigned lead = gbk_lead_min; lead <= gbk_lead_max; ++lead) {
+        for (unsigned trail = gbk_trail_min; trail <= gbk_trail_max; ++trail) {
             char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
             char *from = in, *to = c.bytes;
@@ -53,7 +55,7 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
             ++i;
             continue;
         }
-        if (c >= 0x81 && c <= 0xfe && i + 1 < size) {
+        if (is_gbk_lead(c) && i + 1 < size) {
             const utf8_char &u = t.pairs[index_of(c, s[i + 1])];
             if (u.len > 0) {
                 for (unsigned k = 0; k < u.len; ++k)

@@ -1,11 +1,10 @@
-#include "options.h"
+#include "dump/options.h"
 
 #include <cstdio>
 #include <cstring>
 #include <getopt.h>
 
-#include "../early/student.h"
-#include "../records/student.h"
+#include "archive/layouts.h"
 
 namespace {
 

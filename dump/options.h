@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdio>
 
-#include "../console/layout.h"
+#include "archive/record_layout.h"
 
 struct dump_options {
     const char *path = "a.txt";

@@ -1,4 +1,4 @@
-#include "printing.h"
+#include "dump/printing.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,19 +8,11 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include "console/encoding/gbk.h"
+
 namespace {
 
 const size_t flush_at = 1u << 20;
-
-bool is_gbk_lead(unsigned char c)
-{
-    return c >= 0x81 && c <= 0xfe;
-}
-
-bool is_gbk_trail(unsigned char c)
-{
-    return c >= 0x40 && c <= 0xfe && c != 0x7f;
-}
 
 void write_all(printer &p, const char *data, size_t size)
 {

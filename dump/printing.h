@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "../console/layout.h"
-#include "gbk_to_utf8.h"
+#include "archive/record_layout.h"
+#include "dump/gbk_to_utf8.h"
 
 struct printer {
     int fd = 1;

@@ -1,4 +1,4 @@
-#include "reading.h"
+#include "dump/reading.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -8,11 +8,13 @@ namespace early {
 // roster_first: one typed number, 216-byte records.
 enum edition { entry_edition, first_edition };
 
-// Students typed one at a time into `stu`, each appended to the archive,
-// until the operator declines to go on.
+// First: the entry dialogue of both editions (entry_dialogue.cpp); students
+// typed one at a time into `stu`, each appended to the archive, until the
+// operator declines to go on.
 void First(edition ed);
+// welcome: the edition's menu.
 void welcome(edition ed);
-// roster_entry's farewell: the banner without its leading empty lines.
+// exit: roster_entry's farewell, the banner without its leading empty lines.
 void exit();
 // roster_first's items 2 to 4, never built.
 void Second();

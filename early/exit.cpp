@@ -1,14 +1,14 @@
 // roster_entry's farewell.
-#include "../console/console.h"
-#include "../shell/screens.h"
-#include "editions.h"
+#include "console/console.h"
+#include "shell/screens.h"
+#include "early/editions.h"
 
 namespace early {
 
 void exit()
 {
     clear_screen();
-    farewell_lines();
+    full::farewell_lines();
 }
 
 } // namespace early

@@ -1,7 +1,7 @@
 // roster_entry's main loop: only item 1 does work.
-#include "../console/console.h"
-#include "../shell/screens.h"
-#include "editions.h"
+#include "console/console.h"
+#include "shell/screens.h"
+#include "early/editions.h"
 
 namespace early {
 
@@ -17,9 +17,9 @@ int run_key_menu(edition ed)
             clear_screen();
             First(ed);
             entered = true;
-            goon();
+            full::goon();
         } else if (!entered && key != KEY_ESC && key != KEY_ENDED) {
-            refuse_before_entry();
+            full::refuse_before_entry();
         } else if (key == '2') {
             // Nothing to browse: the menu is drawn again at once.
             clear_screen();

@@ -1,6 +1,6 @@
 // roster_first's run: the menu once, one typed choice, then the end.
-#include "../console/console.h"
-#include "editions.h"
+#include "console/console.h"
+#include "early/editions.h"
 
 namespace early {
 

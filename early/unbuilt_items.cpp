@@ -1,5 +1,5 @@
 // roster_first offers items 2 to 4 but never built them.
-#include "editions.h"
+#include "early/editions.h"
 
 namespace early {
 

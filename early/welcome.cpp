@@ -1,6 +1,6 @@
 // The early editions' menus, printed line after line.
-#include "../console/console.h"
-#include "editions.h"
+#include "console/console.h"
+#include "early/editions.h"
 
 namespace early {
 

@@ -1,12 +1,12 @@
 // The entry dialogue: students typed one after another into a new list,
 // until a number 0; the first of them is appended to the archive.
-#include "../console/archive.h"
-#include "../console/console.h"
-#include "operations.h"
+#include "archive/layouts.h"
+#include "archive/report/report.h"
+#include "archive/writer.h"
+#include "console/console.h"
+#include "records/operations.h"
 
 namespace {
-
-const char archive_name[] = "a.txt";
 
 // Everything after the number, as the dialogue asks for it.
 bool read_rest(student *rec)
@@ -20,31 +20,18 @@ bool read_rest(student *rec)
            ask_word("\t请输入学生地址:", rec->addr, sizeof rec->addr);
 }
 
-bool archive_first(archive &file, const student *rec)
-{
-    unsigned char block[208];
-    encode_record(full_layout, rec, block);
-    if (archive_append(file, block, sizeof block))
-        return true;
-    out("file write error\n");
-    con_stop(1);
-    return false;
-}
-
 } // namespace
 
 student *create()
 {
     archive file;
-    if (!archive_open(file, archive_name)) {
-        out("cannot open file\n");
-        con_stop(1);
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
         return nullptr;
-    }
     student *rec = new_student();
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
-    if (!ask_lld("\t请输入学生学号:", rec->num) || !read_rest(rec) || !archive_first(file, rec)) {
+    if (!ask_lld("\t请输入学生学号:", rec->num) || !read_rest(rec) ||
+        !archive_checked(archive_append_record(file, full_layout, rec), ARCHIVE_WRITE)) {
         delete rec;
         return nullptr;
     }

@@ -1,6 +1,8 @@
 // Delete: the first record with the number leaves the list and is released.
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
+
+const char delete_prompt[] = "\n\t请输入你要删除的学生学号";
 
 student *Delete(student *head, long long num)
 {

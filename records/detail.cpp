@@ -1,7 +1,7 @@
 // The detail block: one record as eight labelled lines, shared by the
 // queries, delete and modify.
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
 
 void detail(const student *rec)
 {

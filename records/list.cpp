@@ -1,4 +1,4 @@
-#include "student.h"
+#include "records/student.h"
 
 student *new_student()
 {

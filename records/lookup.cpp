@@ -1,6 +1,6 @@
 // The query by number: the first record with the number, if any.
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
 
 student *Lookup(student *head, long long num)
 {

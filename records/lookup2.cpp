@@ -1,8 +1,8 @@
 // The query by name: every record with that name, in list order.
 #include <cstring>
 
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
 
 student *Lookup2(student *head, const char *name)
 {

@@ -1,7 +1,9 @@
 // Modify: the first record with the number is taken out, edited field by
 // field as often as the operator wants, and put back at the tail.
-#include "../console/console.h"
-#include "operations.h"
+#include "console/console.h"
+#include "records/operations.h"
+
+const char modify_prompt[] = "  \n\t请输入你要修改学生信息的学号：";
 
 namespace {
 

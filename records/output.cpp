@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "../console/console.h"
-#include "operations.h"
-#include "row_format.h"
+#include "console/console.h"
+#include "records/operations.h"
+#include "records/row_format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "row_format.h"
+#include "records/row_format.h"
 
 #include <cstring>
 

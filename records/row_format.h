@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "operations.h"
+#include "records/operations.h"
 
 struct field_format {
     std::string lead, trail; // the text before and after the conversion

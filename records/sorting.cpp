@@ -18,7 +18,7 @@
 
 #include <sys/mman.h>
 
-#include "operations.h"
+#include "records/operations.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The two browse-table layouts; each deliverable is built with one of them.
-#include "operations.h"
+#include "records/operations.h"
 
 // roster_full: age and sex follow the column before them without a tab.
 const table_layout table_layout_a = {

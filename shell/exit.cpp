@@ -1,6 +1,8 @@
 // The farewell banner.
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 void farewell_lines()
 {
@@ -18,3 +20,5 @@ void exit()
     out("\n\n");
     farewell_lines();
 }
+
+} // namespace full

@@ -1,5 +1,7 @@
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 void goon()
 {
@@ -7,8 +9,4 @@ void goon()
     read_key();
 }
 
-void refuse_before_entry()
-{
-    out("\n\t错误：你必须先输入学生信息！！！");
-    goon();
-}
+} // namespace full

@@ -1,6 +1,8 @@
 // The main menu of the full edition.
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 namespace {
 
@@ -26,3 +28,5 @@ void menu()
     for (int i = 0; i < 11; ++i)
         out("%s\n%s", lines[i], i >= 1 && i <= 6 ? "\n" : "");
 }
+
+} // namespace full

@@ -1,6 +1,8 @@
 // The query sub-menu: by number or by name. Other keys are read over.
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 student *query(student *head)
 {
@@ -28,3 +30,5 @@ student *query(student *head)
     }
     return head;
 }
+
+} // namespace full

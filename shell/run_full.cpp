@@ -1,6 +1,8 @@
 // The full edition's main loop.
-#include "../console/console.h"
-#include "screens.h"
+#include "console/console.h"
+#include "shell/screens.h"
+
+namespace full {
 
 namespace {
 
@@ -43,12 +45,14 @@ int run_full(const table_layout &layout)
         } else if (key == '3') {
             head = query(head);
         } else if (key == '4') {
-            on_number("\n\t请输入你要删除的学生学号", head, Delete);
+            on_number(delete_prompt, head, Delete);
         } else if (key == '5') {
-            on_number("  \n\t请输入你要修改学生信息的学号：", head, Modify);
+            on_number(modify_prompt, head, Modify);
         }
     }
     exit();
     release_list(head);
     return con_close();
 }
+
+} // namespace full

@@ -5,17 +5,11 @@
 #include "memory_console.h"
 #include "record_screens.h"
 #include "records/operations.h"
+#include "students.h"
 
 namespace {
 
 using namespace screens;
-
-const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
-const full_fields tim = {17, "Tim", 21, "man", "2002/03/04", "13900000000", "tim@example.com", "Tianjin"};
-// One name, so a name query shows the list order.
-const full_fields ann1 = {1, "Ann", 19, "woman", "1999/01/01", "111", "a1@b.c", "上海"};
-const full_fields ann2 = {2, "Ann", 20, "woman", "1999/02/02", "222", "a2@b.c", "广州"};
-const full_fields ann3 = {3, "Ann", 21, "woman", "1999/03/03", "333", "a3@b.c", "深圳"};
 
 const char empty_list[] = "\n\t链表为空!\n";
 
@@ -24,7 +18,7 @@ std::string not_found(const char *num)
     return std::string("\t学号为") + num + "没有找到!\n";
 }
 
-TEST(delete, scenarios)
+TEST(delete, every_scenario_shows_its_screens)
 {
     const std::vector<scenario> cases = {
         {"an empty list", {}, {

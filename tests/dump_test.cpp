@@ -2,17 +2,16 @@
 // offsets, and archives written by the editions themselves, read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <ftw.h>
 #include <pty.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "archive_bytes.h"
 #include "run_program.h"
+#include "students.h"
+#include "temp_dir.h"
+#include "typed_answers.h"
 
 #ifdef ROSTER_DUMP
 
@@ -23,47 +22,25 @@ struct dump_result {
     int status = -1;
 };
 
-int remove_entry(const char *path, const struct stat *, int, struct FTW *)
-{
-    return ::remove(path);
-}
-
 // Runs roster_dump with `args` in a fresh directory holding `files`
 // (name, bytes); `a.txt` is the default archive.
 dump_result run_dump(const std::vector<std::string> &args,
                      const std::vector<std::pair<std::string, std::string>> &files = {})
 {
-    const char *tmp = getenv("TMPDIR");
-    std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/roster-dump-XXXXXX";
-    if (!mkdtemp(&dir[0]))
-        abort();
+    temp_dir dir;
     for (const auto &f : files)
-        write_file(dir + "/" + f.first, f.second);
-    std::string out_path = dir + "/.out", err_path = dir + "/.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        int in = open("/dev/null", O_RDONLY);
-        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
-            _exit(127);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char *> argv{const_cast<char *>(ROSTER_DUMP)};
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ROSTER_DUMP, argv.data());
-        _exit(127);
-    }
+        write_file(dir.path + "/" + f.first, f.second);
+    launch how;
+    how.dir = dir.path;
+    how.out = dir.path + "/.out";
+    how.err = dir.path + "/.err";
+    how.args = args;
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
     dump_result r;
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.out = read_file(out_path);
-    r.err = read_file(err_path);
-    nftw(dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    r.out = read_file(how.out);
+    r.err = read_file(how.err);
     return r;
 }
 
@@ -76,31 +53,9 @@ void put_stale(std::string &rec, size_t offset, const char *text, const char *st
     rec[offset + std::strlen(text)] = '\0';
 }
 
-struct early_fields {
-    const char *num, *name;
-    int age;
-    const char *sex, *birthday, *addr, *tel, *email;
-};
-
-// 220 bytes (roster_entry) or 216 (roster_first).
-std::string early_record(const early_fields &f, size_t size)
-{
-    std::string rec(size, '\0');
-    put_text(rec, 0, f.num);
-    put_text(rec, 20, f.name);
-    put_le(rec, 40, static_cast<uint32_t>(f.age), 4);
-    put_text(rec, 44, f.sex);
-    put_text(rec, 51, f.birthday);
-    put_text(rec, 71, f.addr);
-    put_text(rec, 171, f.tel);
-    put_text(rec, 186, f.email);
-    return rec;
-}
-
 const char full_header[] = "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\n";
 const char early_header[] = "num\tname\tage\tsex\tbirthday\taddr\ttel\temail\n";
 
-const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
 const char tom_tsv[] = "17\tTom\t20\tman\t2001/02/03\t13800000000\ttom@example.com\tBeijing\n";
 
 TEST(dump_full, records_read_back_field_for_field)
@@ -135,15 +90,15 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
     } cases[] = {{"entry", 220}, {"first", 216}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
-        std::string first = early_record({"A17", "王小明", 20, "man", "2001/02/03", "北京", "138", "m@x.cn"}, c.size);
-        std::string second = early_record({"", "", -1, "woman", "", "", "", ""}, c.size);
+        std::string first = early_expect::record({"A17", "王小明", 20, "man", "2001/02/03", "北京", "138", "m@x.cn"}, c.size);
+        std::string second = early_expect::record({"", "", -1, "woman", "", "", "", ""}, c.size);
         put_stale(second, 0, "9", "234567890123456");
         put_stale(second, 20, "Li", "王小明");
         put_stale(second, 186, "e", "ail@example.com");
         if (c.size == 220)
             put_le(second, 216, 0xffffffff, 4);
         const std::string email(29, 'e');
-        std::string third = early_record({"1234567890123456789", "x", 0, "man", "b", "a", "12345678901234", email.c_str()}, c.size);
+        std::string third = early_expect::record({"1234567890123456789", "x", 0, "man", "b", "a", "12345678901234", email.c_str()}, c.size);
 
         dump_result r = run_dump({"--layout", c.layout, "roster.dat"}, {{"roster.dat", first + second + third}});
         EXPECT_EQ(r.out, std::string(early_header) +
@@ -189,17 +144,15 @@ TEST(dump_format, utf8_converts_the_gbk_text)
 
 TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
 {
-    char path[] = "/tmp/roster-dump-pty-XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    temp_dir dir;
+    const std::string path = dir.path + "/a.txt";
     write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
     int master = -1;
     pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         setenv("LC_ALL", "C.UTF-8", 1);
-        execl(ROSTER_DUMP, ROSTER_DUMP, path, static_cast<char *>(nullptr));
+        execl(ROSTER_DUMP, ROSTER_DUMP, path.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     std::string out;
@@ -209,7 +162,6 @@ TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
     close(master);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
-    remove(path);
     // The terminal turns each line feed into CR LF.
     EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + std::string(u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n"));
     EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
@@ -265,7 +217,7 @@ TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(dump_options, command_lines)
+TEST(dump_options, each_command_line_gets_its_status_and_usage)
 {
     const std::string usage = "Usage: roster_dump ";
     const struct {
@@ -296,7 +248,7 @@ TEST(dump_options, command_lines)
 
 TEST(dump_options, the_file_may_come_before_or_after_the_options)
 {
-    std::string rec = early_record({"1", "n", 2, "man", "b", "a", "t", "e"}, 216);
+    std::string rec = early_expect::record({"1", "n", 2, "man", "b", "a", "t", "e"}, 216);
     const char expected[] = "num,name,age,sex,birthday,addr,tel,email\r\n1,n,2,man,b,a,t,e\r\n";
     for (const std::vector<std::string> &args :
          {std::vector<std::string>{"x.dat", "--layout", "first", "--csv"}, {"--csv", "--layout=first", "--", "x.dat"}}) {
@@ -317,12 +269,11 @@ std::string dump_archive_of(const run_result &written, const std::vector<std::st
 }
 
 #ifdef ROSTER_FULL
-TEST(dump_editions, the_full_edition_archive)
+TEST(dump_editions, the_full_edition_archive_reads_back)
 {
-    const char tom_line[] = "17\nTom\n20\nman\n2001/02/03\n13800000000\ntom@example.com\nBeijing\n";
     for (const char *program : {ROSTER_FULL, ROSTER_ALT}) {
         SCOPED_TRACE(program);
-        run_result w = run_program(program, std::string("1") + tom_line + "0\nx1" +
+        run_result w = run_program(program, "1" + typed(tom) + "0\nx1" +
                                                 "-4\n张三\n19\nwoman\nd\nt\ne\n上海\n0\nx\x1b");
         ASSERT_EQ(w.archive.size(), 2u * 208);
         EXPECT_EQ(dump_archive_of(w, {}),
@@ -339,7 +290,7 @@ const char early_dump[] = "1234567890\t王小明\t20\tman\t2001/02/03\tBeijing\t
                           "7\tLi\t21\twoman\t1999/9/9\tSH\t110\ta@b\n";
 
 #ifdef ROSTER_ENTRY
-TEST(dump_editions, the_roster_entry_archive)
+TEST(dump_editions, the_roster_entry_archive_reads_back)
 {
     run_result w = run_program(ROSTER_ENTRY, std::string("1") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 220);
@@ -348,7 +299,7 @@ TEST(dump_editions, the_roster_entry_archive)
 #endif
 
 #ifdef ROSTER_FIRST
-TEST(dump_editions, the_roster_first_archive)
+TEST(dump_editions, the_roster_first_archive_reads_back)
 {
     run_result w = run_program(ROSTER_FIRST, std::string("1\n") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 216);

@@ -1,48 +1,35 @@
 // A close that fails is hard to provoke from outside, so this test runs the
-// dialogue in-process and makes close(2) fail once for the archive.
+// dialogue in-process and makes the archive's close fail once through the
+// I/O table.
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "early/editions.h"
 #include "early/student.h"
 #include "early_records.h"
+#include "io_seam.h"
 #include "memory_console.h"
 #include "run_program.h"
 
 namespace {
 
-bool fail_archive_close = false;
+// The dialogue's only close is the archive's.
+bool close_failed = false;
 
-bool is_archive(int fd)
+int close_failing_once(int fd)
 {
-    char link[PATH_MAX];
-    std::string proc = "/proc/self/fd/" + std::to_string(fd);
-    ssize_t n = readlink(proc.c_str(), link, sizeof link - 1);
-    if (n < 0)
-        return false;
-    std::string target(link, size_t(n));
-    return target.size() >= 6 && target.compare(target.size() - 6, 6, "/a.txt") == 0;
+    int r = system_io.close(fd);
+    if (close_failed)
+        return r;
+    close_failed = true;
+    errno = EIO;
+    return -1;
 }
 
 } // namespace
-
-// Stands in for the C library's close in this test program; it passes every
-// call through unless a test has armed it.
-extern "C" int close(int fd)
-{
-    if (fail_archive_close && is_archive(fd)) {
-        fail_archive_close = false;
-        syscall(SYS_close, fd);
-        errno = EIO;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_close, fd));
-}
 
 namespace {
 
@@ -82,12 +69,13 @@ TEST(early_close, a_failed_close_is_reported_with_status_1)
     for (const variant_case &c : cases) {
         SCOPED_TRACE(c.size);
         temp_workdir work;
-        early::stu = early::student{};
+        early::reset_stu();
         memory_console con(typed(a) + "n\n");
-        fail_archive_close = true;
+        io_replaced seam;
+        io.close = close_failing_once;
+        close_failed = false;
         early::First(c.ed);
-        EXPECT_FALSE(fail_archive_close) << "the archive was never closed";
-        fail_archive_close = false;
+        EXPECT_TRUE(close_failed) << "the archive was never closed";
         EXPECT_EQ(con.output(), c.screen + "can not close the file!\n");
         EXPECT_TRUE(con_stopped());
         EXPECT_EQ(con_close(), 1);
@@ -100,7 +88,7 @@ TEST(early_close, a_normal_close_leaves_the_run_going)
 {
     const fields a = {"1", "A", 1, "man", "d", "a", "t", "e"};
     temp_workdir work;
-    early::stu = early::student{};
+    early::reset_stu();
     memory_console con(typed(a) + "n\n");
     early::First(early::first_edition);
     EXPECT_EQ(con.output(), first_student());

@@ -1,11 +1,10 @@
 // roster_entry end to end: key menu, entry dialogue into 220-byte records,
 // pause prompt and farewell.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "early_records.h"
 #include "run_program.h"
+#include "students.h"
 
 namespace {
 
@@ -15,9 +14,6 @@ using transcript::pause_prompt;
 
 const char esc[] = "\x1b";
 const char clear[] = "\f";
-
-const fields tom = {"2023001", "Tommy", 20, "woman", "2001/02/03", "Beijing", "13800000000", "tom@example.com"};
-const fields ann = {"7", "Ann", 19, "man", "1999/9/9", "SH", "110", "a@b.c"};
 
 // Item 1 from the key on, ended by "n" and the key for the pause prompt.
 std::string dialogue(const std::string &answers)
@@ -43,18 +39,18 @@ TEST(early_entry, every_key_but_1_and_esc_is_refused_before_any_entry)
 
 TEST(early_entry, one_student_is_archived_as_220_bytes)
 {
-    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tom)) + esc);
+    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tommy)) + esc);
     EXPECT_EQ(r.out, entry_menu() + clear + entry_student() + pause_prompt + entry_menu() + entry_farewell());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.archive, record(tom, entry_size));
+    EXPECT_EQ(r.archive, record(tommy, entry_size));
 }
 
 TEST(early_entry, a_shorter_entry_keeps_the_tail_of_the_longer_one_before)
 {
-    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tom) + "y\n" + typed(ann)) + esc);
+    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tommy) + "y\n" + typed(ann)) + esc);
     EXPECT_EQ(r.out, entry_menu() + clear + entry_student() + entry_student() + pause_prompt +
                          entry_menu() + entry_farewell());
-    std::string first = record(tom, entry_size);
+    std::string first = record(tommy, entry_size);
     std::string second = record(ann, entry_size, first);
     ASSERT_EQ(r.archive, first + second);
     // "Ann\0" over "Tommy\0": the "y" of the old name is still there.
@@ -72,7 +68,7 @@ TEST(early_entry, only_a_y_goes_on)
     const answer_case cases[] = {{"y\n", 2}, {"n\n", 1}, {"\n", 1}, {"Y\n", 1}, {"x y\n", 1}};
     for (const answer_case &c : cases) {
         SCOPED_TRACE(c.answer);
-        std::string input = "1" + typed(tom) + c.answer + (c.records == 2 ? typed(ann) + "n\n" : "") + "x" + esc;
+        std::string input = "1" + typed(tommy) + c.answer + (c.records == 2 ? typed(ann) + "n\n" : "") + "x" + esc;
         run_result r = run_program(ROSTER_ENTRY, input);
         std::string students = entry_student();
         if (c.records == 2)
@@ -85,11 +81,11 @@ TEST(early_entry, only_a_y_goes_on)
 TEST(early_entry, the_rest_of_a_yes_becomes_the_next_number)
 {
     const fields es = {"es", "Bob", 21, "man", "d", "a", "t", "e"};
-    std::string answers = typed(tom) + "yes\nBob\n21\nman\nd\na\nt\ne\n";
+    std::string answers = typed(tommy) + "yes\nBob\n21\nman\nd\na\nt\ne\n";
     run_result r = run_program(ROSTER_ENTRY, dialogue(answers) + esc);
     EXPECT_EQ(r.out, entry_menu() + clear + entry_student() + entry_student() + pause_prompt +
                          entry_menu() + entry_farewell());
-    std::string first = record(tom, entry_size);
+    std::string first = record(tommy, entry_size);
     EXPECT_EQ(r.archive, first + record(es, entry_size, first));
 }
 
@@ -139,21 +135,21 @@ TEST(early_entry, a_refused_age_is_asked_again)
 
 TEST(early_entry, item_2_after_an_entry_only_redraws_and_3_and_4_do_nothing)
 {
-    run_result r = run_program(ROSTER_ENTRY, "2x" + dialogue(typed(tom)) + "234" + esc);
+    run_result r = run_program(ROSTER_ENTRY, "2x" + dialogue(typed(tommy)) + "234" + esc);
     EXPECT_EQ(r.out, entry_menu() + not_entered + pause_prompt + entry_menu() + clear + entry_student() +
                          pause_prompt + entry_menu() + clear + entry_menu() + entry_menu() + entry_menu() +
                          entry_farewell());
-    EXPECT_EQ(r.archive, record(tom, entry_size));
+    EXPECT_EQ(r.archive, record(tommy, entry_size));
 }
 
 TEST(early_entry, two_dialogues_append_to_one_archive)
 {
-    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tom)) + dialogue(typed(ann)) + esc,
+    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tommy)) + dialogue(typed(ann)) + esc,
                                [](const std::string &dir) { write_file(dir + "/a.txt", "old"); });
     EXPECT_EQ(r.out, entry_menu() + clear + entry_student() + pause_prompt + entry_menu() + clear +
                          entry_student() + pause_prompt + entry_menu() + entry_farewell());
     // The global record carries over from one dialogue to the next.
-    std::string first = record(tom, entry_size);
+    std::string first = record(tommy, entry_size);
     EXPECT_EQ(r.archive, "old" + first + record(ann, entry_size, first));
 }
 
@@ -191,23 +187,6 @@ TEST(early_entry, end_of_input_ends_the_run_quietly)
         EXPECT_EQ(r.out.find("谢谢使用"), std::string::npos);
         EXPECT_EQ(r.out.find(pause_prompt) != std::string::npos, c.paused);
     }
-}
-
-TEST(early_entry, an_archive_that_cannot_be_opened_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tom)) + esc,
-                               [](const std::string &dir) { mkdir((dir + "/a.txt").c_str(), 0777); });
-    EXPECT_EQ(r.out, entry_menu() + clear + "cannot open file\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(early_entry, a_full_disk_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_ENTRY, dialogue(typed(tom)) + esc, [](const std::string &dir) {
-        ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
-    });
-    EXPECT_EQ(r.out, entry_menu() + clear + entry_prompts() + "file write error\n");
-    EXPECT_EQ(r.status, 1);
 }
 
 } // namespace

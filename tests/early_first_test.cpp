@@ -1,34 +1,31 @@
 // roster_first end to end: the menu once, one typed number, the entry
 // dialogue into 216-byte records.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "early_records.h"
 #include "run_program.h"
+#include "students.h"
 
 namespace {
 
 using namespace early_expect;
 
-const fields tom = {"2023001", "Tommy", 20, "woman", "2001/02/03", "Beijing", "13800000000", "tom@example.com"};
-const fields ann = {"7", "Ann", 19, "man", "1999/9/9", "SH", "110", "a@b.c"};
 const char bad_choice[] = "输入有误，请重新输入正确的序号。";
 
 TEST(early_first, one_student_is_archived_as_216_bytes)
 {
-    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tom) + "n\n");
+    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tommy) + "n\n");
     EXPECT_EQ(r.out, first_menu() + first_student());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.archive, record(tom, first_size));
+    EXPECT_EQ(r.archive, record(tommy, first_size));
 }
 
 TEST(early_first, later_students_keep_the_tails_of_earlier_ones)
 {
-    std::string input = "1\n" + typed(tom) + "y\n" + "7\nAnn\n19\nMan\nman\n1999/9/9\nSH\n110\na@b.c\n" + "\n";
+    std::string input = "1\n" + typed(tommy) + "y\n" + "7\nAnn\n19\nMan\nman\n1999/9/9\nSH\n110\na@b.c\n" + "\n";
     run_result r = run_program(ROSTER_FIRST, input);
     EXPECT_EQ(r.out, first_menu() + first_student() + first_student(1));
-    std::string first = record(tom, first_size);
+    std::string first = record(tommy, first_size);
     std::string second = record(ann, first_size, first);
     ASSERT_EQ(r.archive, first + second);
     EXPECT_EQ(r.archive.substr(first_size + 20, 6), std::string("Ann\0y\0", 6));
@@ -39,9 +36,9 @@ TEST(early_first, later_students_keep_the_tails_of_earlier_ones)
 TEST(early_first, the_rest_of_a_yes_becomes_the_next_number)
 {
     const fields es = {"es", "Bob", 21, "man", "d", "a", "t", "e"};
-    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tom) + "yes\nBob\n21\nman\nd\na\nt\ne\nn\n");
+    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tommy) + "yes\nBob\n21\nman\nd\na\nt\ne\nn\n");
     EXPECT_EQ(r.out, first_menu() + first_student() + first_student());
-    std::string first = record(tom, first_size);
+    std::string first = record(tommy, first_size);
     EXPECT_EQ(r.archive, first + record(es, first_size, first));
 }
 
@@ -76,7 +73,7 @@ TEST(early_first, other_choices_do_nothing_or_are_refused_once)
     for (const choice_case &c : cases) {
         SCOPED_TRACE(c.input);
         // Whatever follows is never read: there is no second question.
-        run_result r = run_program(ROSTER_FIRST, std::string(c.input) + "1\n" + typed(tom) + "n\n");
+        run_result r = run_program(ROSTER_FIRST, std::string(c.input) + "1\n" + typed(tommy) + "n\n");
         EXPECT_EQ(r.out, first_menu() + (c.refused ? bad_choice : ""));
         EXPECT_EQ(r.status, 0);
         EXPECT_FALSE(r.has_archive);
@@ -111,24 +108,6 @@ TEST(early_first, end_of_input_ends_the_run_quietly)
     }
     run_result r = run_program(ROSTER_FIRST, "\n \n");
     EXPECT_EQ(r.out, first_menu());
-}
-
-TEST(early_first, an_archive_that_cannot_be_opened_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tom) + "n\n",
-                               [](const std::string &dir) { mkdir((dir + "/a.txt").c_str(), 0777); });
-    EXPECT_EQ(r.out, first_menu() + "cannot open file\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(early_first, a_full_disk_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_FIRST, "1\n" + typed(tom) + "y\n" + typed(ann) + "n\n",
-                               [](const std::string &dir) {
-                                   ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
-                               });
-    EXPECT_EQ(r.out, first_menu() + first_prompts() + "file write error\n");
-    EXPECT_EQ(r.status, 1);
 }
 
 } // namespace

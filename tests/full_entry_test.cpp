@@ -1,11 +1,12 @@
 // The full edition end to end: menu, entry dialogue, archive, farewell.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "archive_bytes.h"
 #include "run_program.h"
+#include "students.h"
 #include "transcript.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ using namespace transcript;
 
 const char esc[] = "\x1b";
 
-const char tom_line[] = "17\nTom\n20\nman\n2001/02/03\n13800000000\ntom@example.com\nBeijing\n";
-const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
+const std::string tom_line = typed(tom);
 
 const char *const programs[] = {ROSTER_FULL, ROSTER_ALT};
 
@@ -38,7 +38,7 @@ TEST(full_entry, every_key_but_1_and_esc_is_refused_before_any_entry)
 
 TEST(full_entry, one_student_is_listed_and_archived)
 {
-    run_result r = run_program(ROSTER_FULL, std::string("1") + tom_line + "0\nx" + esc);
+    run_result r = run_program(ROSTER_FULL, "1" + tom_line + "0\nx" + esc);
     EXPECT_EQ(r.out, menu() + entry(1) + menu() + farewell());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.archive, full_record(tom));
@@ -46,7 +46,7 @@ TEST(full_entry, one_student_is_listed_and_archived)
 
 TEST(full_entry, only_the_first_of_several_students_is_archived)
 {
-    std::string input = std::string("1") + tom_line +
+    std::string input = "1" + tom_line +
                         "-5\n张三\n19\nwoman\n1999/09/09\n110\na@b.c\n上海\n"
                         "9223372036854775807\nX\n0\nx\ny\nz\nw\nv\n0\n" +
                         "x" + esc;
@@ -67,7 +67,7 @@ TEST(full_entry, a_first_number_0_is_archived_and_leaves_an_empty_list)
 
 TEST(full_entry, two_dialogues_append_two_records)
 {
-    std::string input = std::string("1") + tom_line + "0\nx1" +
+    std::string input = "1" + tom_line + "0\nx1" +
                         "0\nB\n2\nwoman\nd\nt\ne\na\nx" + esc;
     run_result r = run_program(ROSTER_FULL, input);
     EXPECT_EQ(r.out, menu() + entry(1) + menu() + entry(0) + menu() + farewell());
@@ -147,27 +147,9 @@ TEST(full_entry, end_of_input_ends_the_run_quietly)
     }
 }
 
-TEST(full_entry, an_archive_that_cannot_be_opened_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_FULL, std::string("1") + tom_line + "0\nx" + esc,
-                               [](const std::string &dir) { mkdir((dir + "/a.txt").c_str(), 0777); });
-    EXPECT_EQ(r.out, menu() + clear + "cannot open file\n");
-    EXPECT_EQ(r.status, 1);
-}
-
-TEST(full_entry, a_full_disk_ends_with_status_1)
-{
-    run_result r = run_program(ROSTER_FULL, std::string("1") + tom_line + "0\nx" + esc,
-                               [](const std::string &dir) {
-                                   ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
-                               });
-    EXPECT_EQ(r.out, menu() + clear + entry_intro + ask_num + ask_rest + "file write error\n");
-    EXPECT_EQ(r.status, 1);
-}
-
 TEST(full_entry, records_go_after_what_the_archive_held)
 {
-    run_result r = run_program(ROSTER_FULL, std::string("1") + tom_line + "0\nx" + esc,
+    run_result r = run_program(ROSTER_FULL, "1" + tom_line + "0\nx" + esc,
                                [](const std::string &dir) { write_file(dir + "/a.txt", "old"); });
     EXPECT_EQ(r.archive, "old" + full_record(tom));
 }
@@ -175,11 +157,11 @@ TEST(full_entry, records_go_after_what_the_archive_held)
 TEST(full_entry, roster_full_leaves_a_call_graph_profile)
 {
     run_result r = run_program(ROSTER_FULL, esc);
-    std::string profile = read_file(r.dir + "/work/gmon.out");
+    std::string profile = read_file(r.dir.path + "/work/gmon.out");
     ASSERT_GE(profile.size(), 4u);
     EXPECT_EQ(profile.substr(0, 4), "gmon");
     run_result alt = run_program(ROSTER_ALT, esc);
-    EXPECT_NE(access((alt.dir + "/work/gmon.out").c_str(), F_OK), 0);
+    EXPECT_NE(access((alt.dir.path + "/work/gmon.out").c_str(), F_OK), 0);
 }
 
 } // namespace

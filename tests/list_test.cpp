@@ -6,7 +6,7 @@
 namespace {
 
 // A list of records numbered as given, kept for release at the end.
-struct list_fixture : ::testing::Test {
+struct record_list : ::testing::Test {
     std::vector<student *> all;
     student *make(long long num)
     {
@@ -29,7 +29,7 @@ struct list_fixture : ::testing::Test {
     }
 };
 
-TEST_F(list_fixture, insert_into_an_empty_list_returns_the_record)
+TEST_F(record_list, insert_into_an_empty_list_returns_the_record)
 {
     student *rec = make(1);
     rec->next = rec; // stale
@@ -37,7 +37,7 @@ TEST_F(list_fixture, insert_into_an_empty_list_returns_the_record)
     EXPECT_EQ(rec->next, nullptr);
 }
 
-TEST_F(list_fixture, insert_appends_at_the_tail_and_keeps_the_head)
+TEST_F(record_list, insert_appends_at_the_tail_and_keeps_the_head)
 {
     student *head = list({1});
     student *rec = make(2), *stale = make(99);
@@ -47,7 +47,7 @@ TEST_F(list_fixture, insert_appends_at_the_tail_and_keeps_the_head)
     EXPECT_EQ(rec->next, nullptr);
 }
 
-TEST_F(list_fixture, search_finds_the_record_nearest_the_head)
+TEST_F(record_list, search_finds_the_record_nearest_the_head)
 {
     student *head = list({3, 5, 5, 9});
     student *pred = nullptr;
@@ -60,7 +60,7 @@ TEST_F(list_fixture, search_finds_the_record_nearest_the_head)
     EXPECT_EQ(search_num(head, 4, &pred), nullptr);
 }
 
-TEST_F(list_fixture, search_compares_all_64_bits)
+TEST_F(record_list, search_compares_all_64_bits)
 {
     student *head = list({1LL << 32, 0x100000001LL});
     student *pred = nullptr;
@@ -68,7 +68,7 @@ TEST_F(list_fixture, search_compares_all_64_bits)
     EXPECT_EQ(search_num(head, 0x100000001LL, &pred), head->next);
 }
 
-TEST_F(list_fixture, take_out_of_head_middle_and_tail)
+TEST_F(record_list, take_out_unlinks_the_head_the_middle_and_the_tail)
 {
     student *head = list({1, 2, 3});
     student *a = head, *b = head->next, *c = b->next;

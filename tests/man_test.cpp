@@ -7,9 +7,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "../early/student.h"
-#include "../records/student.h"
+#include "archive/layouts.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -22,11 +22,8 @@ struct rendered {
 
 rendered render(const std::string &page)
 {
-    char err_path[] = "/tmp/roster-man-XXXXXX";
-    int fd = mkstemp(err_path);
-    if (fd < 0)
-        abort();
-    close(fd);
+    temp_dir dir;
+    const std::string err_path = dir.path + "/err";
     std::string command = "MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
     rendered r;
     FILE *p = popen(command.c_str(), "r");
@@ -38,7 +35,6 @@ rendered render(const std::string &page)
     int status = pclose(p);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.err = read_file(err_path);
-    remove(err_path);
     return r;
 }
 

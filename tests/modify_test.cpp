@@ -5,18 +5,11 @@
 #include "memory_console.h"
 #include "record_screens.h"
 #include "records/operations.h"
+#include "students.h"
 
 namespace {
 
 using namespace screens;
-
-const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
-const full_fields tim = {17, "Tim", 21, "man", "2002/03/04", "13900000000", "tim@example.com", "Tianjin"};
-// One name, so a name query shows the list order.
-const full_fields ann1 = {1, "Ann", 19, "woman", "1999/01/01", "111", "a1@b.c", "上海"};
-const full_fields ann2 = {2, "Ann", 20, "woman", "1999/02/02", "222", "a2@b.c", "广州"};
-const full_fields ann3 = {3, "Ann", 21, "woman", "1999/03/03", "333", "a3@b.c", "深圳"};
-const full_fields big = {9223372036854775807LL, "Big", 1, "m", "b", "t", "e", "a"};
 
 const char empty_list[] = "\n\t链表为空！\n";
 const char not_found[] = "\t你要修改的学号不在链表内！\n";
@@ -36,7 +29,7 @@ std::string no_edit_screen(const std::string &num, const full_fields &f)
     return before_edit(num, f) + edit(wrong_field) + ask_again;
 }
 
-TEST(modify, scenarios)
+TEST(modify, every_scenario_shows_its_screens)
 {
     const full_fields bob30 = {17, "Bob", 30, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
     const full_fields all_new = {17, "张三", 21, "woman", "2000/01/01", "119", "z@s.cn", "北京市海淀区"};

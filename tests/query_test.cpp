@@ -3,34 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "record_screens.h"
+#include "students.h"
 
 namespace {
 
 using namespace screens;
 
-const full_fields tom = {17, "Tom", 20, "man", "2001/02/03", "13800000000", "tom@example.com", "Beijing"};
-const full_fields tim = {17, "Tim", 21, "man", "2002/03/04", "13900000000", "tim@example.com", "Tianjin"};
-const full_fields ann = {5, "Ann", 19, "woman", "1999/09/09", "110", "ann@b.c", "上海"};
-const full_fields ann2 = {6, "Ann", 22, "woman", "1998/08/08", "120", "ann2@b.c", "广州"};
-const full_fields big = {9223372036854775807LL, "Big", 1, "m", "b", "t", "e", "a"};
+const full_fields ann5 = {5, "Ann", 19, "woman", "1999/09/09", "110", "ann@b.c", "上海"};
+const full_fields ann6 = {6, "Ann", 22, "woman", "1998/08/08", "120", "ann2@b.c", "广州"};
 const full_fields least = {-9223372036854775807LL - 1, "Least", 2, "w", "b", "t", "e", "a"};
 
-TEST(query, scenarios)
+TEST(query, every_scenario_shows_its_screens)
 {
     const std::vector<scenario> cases = {
         {"either query on an empty list", {}, {
             lookup("17", empty_query),
             lookup2("Tom", empty_query),
         }},
-        {"numbers found and not found", {tom, ann}, {
-            lookup("5", shown(ann)),
+        {"numbers found and not found", {tom, ann5}, {
+            lookup("5", shown(ann5)),
             lookup("17", shown(tom)),
             lookup("6", num_not_found),
             lookup("-17", num_not_found),
         }},
-        {"names found, the last typed too; names compared whole and case by case", {tom, ann}, {
+        {"names found, the last typed too; names compared whole and case by case", {tom, ann5}, {
             lookup2("Tom", named({tom})),
-            lookup2("Ann", named({ann})),
+            lookup2("Ann", named({ann5})),
             lookup2("ann", name_not_found),
             lookup2("An", name_not_found),
             lookup2("Anne", name_not_found),
@@ -39,8 +37,8 @@ TEST(query, scenarios)
             lookup("17", shown(tom)),
             lookup2("Tim", named({tim})),
         }},
-        {"two records with one name: two headings, two blocks, in list order", {ann, tom, ann2}, {
-            lookup2("Ann", named({ann, ann2})),
+        {"two records with one name: two headings, two blocks, in list order", {ann5, tom, ann6}, {
+            lookup2("Ann", named({ann5, ann6})),
         }},
         {"a number typed with leading zeros or a sign finds its value", {tom}, {
             lookup("0017", shown(tom)),

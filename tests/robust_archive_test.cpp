@@ -10,45 +10,60 @@
 #include <thread>
 #include <unistd.h>
 
-#include "robust_programs.h"
+#include "early_records.h"
+#include "programs.h"
 #include "run_program.h"
+#include "students.h"
+#include "transcript.h"
 
 namespace {
 
 using namespace robust;
 
-std::string one_student_session(const program &p)
+enum archive_fault { A_DIRECTORY, A_FULL_DISK };
+
+void make_fault(archive_fault fault, const std::string &dir)
 {
-    return archiving_session(p.k, {plain_student("17")});
+    if (fault == A_DIRECTORY)
+        ASSERT_EQ(mkdir((dir + "/a.txt").c_str(), 0777), 0);
+    else
+        ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
 }
 
-TEST(robust_archive, an_archive_that_is_a_directory_ends_every_program_with_status_1)
-{
-    for (const program &p : programs) {
-        SCOPED_TRACE(p.name);
-        run_result r = run_program(p.path, one_student_session(p), [](const std::string &dir) {
-            ASSERT_EQ(mkdir((dir + "/a.txt").c_str(), 0777), 0);
-        });
-        EXPECT_EQ(r.signal, 0);
-        EXPECT_EQ(r.status, 1);
-        const std::string line = "cannot open file\n";
-        ASSERT_GE(r.out.size(), line.size());
-        EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << "the last thing printed";
-    }
-}
+struct fault_case {
+    const program &p;
+    archive_fault fault;
+    std::string screen; // everything printed, to the report of the fault
+    int status;
+};
 
-TEST(robust_archive, a_full_disk_ends_every_program_with_status_1)
+// A session of two students: the fault stops the run at the first record,
+// before anything of the second is asked.
+TEST(robust_archive, an_archive_that_fails_ends_each_program_after_its_report)
 {
-    for (const program &p : programs) {
-        SCOPED_TRACE(p.name);
-        run_result r = run_program(p.path, one_student_session(p), [](const std::string &dir) {
-            ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
-        });
+    using namespace transcript;
+    using namespace early_expect;
+    const std::string cannot_open = "cannot open file\n", write_error = "file write error\n";
+    const std::string full_prompts = std::string(clear) + entry_intro + ask_num + ask_rest;
+    const program &roster_full = programs[0], &roster_alt = programs[1], &roster_entry = programs[2],
+                  &roster_first = programs[3];
+    const fault_case cases[] = {
+        {roster_full, A_DIRECTORY, menu() + clear + cannot_open, 1},
+        {roster_full, A_FULL_DISK, menu() + full_prompts + write_error, 1},
+        {roster_alt, A_DIRECTORY, menu() + clear + cannot_open, 1},
+        {roster_alt, A_FULL_DISK, menu() + full_prompts + write_error, 1},
+        {roster_entry, A_DIRECTORY, entry_menu() + clear + cannot_open, 1},
+        {roster_entry, A_FULL_DISK, entry_menu() + clear + entry_prompts() + write_error, 1},
+        {roster_first, A_DIRECTORY, first_menu() + cannot_open, 1},
+        {roster_first, A_FULL_DISK, first_menu() + first_prompts() + write_error, 1},
+    };
+    for (const fault_case &c : cases) {
+        SCOPED_TRACE(std::string(c.p.name) + (c.fault == A_DIRECTORY ? ": a.txt is a directory" : ": a full disk"));
+        run_result r = run_program(c.p.path, archiving_session(c.p.k, {plain_student("17"), plain_student("5")}),
+                                   [&c](const std::string &dir) { make_fault(c.fault, dir); });
         EXPECT_EQ(r.signal, 0);
-        EXPECT_EQ(r.status, 1);
-        const std::string line = "file write error\n";
-        ASSERT_GE(r.out.size(), line.size());
-        EXPECT_EQ(r.out.substr(r.out.size() - line.size()), line) << "the last thing printed";
+        EXPECT_EQ(r.out, c.screen);
+        EXPECT_EQ(r.status, c.status);
     }
 }
 
@@ -98,6 +113,7 @@ TEST(robust_archive, a_program_killed_at_any_moment_leaves_whole_records)
     for (const program &p : programs) {
         SCOPED_TRACE(p.name);
         temp_dir dir;
+        const launch run = reading(dir.path, dir.path + "/input");
         std::vector<answers> students = students_for(p, 'K', 1, 3000);
         std::string expected = records_of(p, students);
         write_file(dir.path + "/input", archiving_session(p.k, students));
@@ -105,7 +121,7 @@ TEST(robust_archive, a_program_killed_at_any_moment_leaves_whole_records)
         // A whole run first: how long it takes, and the archive it leaves.
         auto begin = std::chrono::steady_clock::now();
         int wstatus = 0;
-        waitpid(start(p.path, dir.path, dir.path + "/input"), &wstatus, 0);
+        waitpid(start_program(p.path, run), &wstatus, 0);
         auto took = std::chrono::steady_clock::now() - begin;
         ASSERT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
         ASSERT_EQ(read_file(dir.path + "/a.txt"), expected);
@@ -116,7 +132,7 @@ TEST(robust_archive, a_program_killed_at_any_moment_leaves_whole_records)
             std::uniform_int_distribution<long long> delay(0, micros);
             long long after = delay(random);
             SCOPED_TRACE("killed after " + std::to_string(after) + " us");
-            pid_t pid = start(p.path, dir.path, dir.path + "/input");
+            pid_t pid = start_program(p.path, run);
             std::this_thread::sleep_for(std::chrono::microseconds(after));
             kill(pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
@@ -149,8 +165,8 @@ TEST(robust_archive, programs_appending_at_once_never_tear_or_interleave_records
         }
     }
     for (int process = 0; process < 4 * per_program; ++process)
-        running.push_back(start(programs[process / per_program].path, dir.path,
-                                dir.path + "/input" + std::to_string(process)));
+        running.push_back(start_program(programs[process / per_program].path,
+                                        reading(dir.path, dir.path + "/input" + std::to_string(process))));
     for (pid_t pid : running) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);

@@ -6,8 +6,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "robust_programs.h"
+#include "programs.h"
 #include "run_program.h"
+#include "students.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string every_field(const program &p, const std::string &word)
     return archiving_session(p.k, {{"1", word, "2", word, word, word, word, word}});
 }
 
-TEST(robust_input, hostile_words_in_every_field)
+TEST(robust_input, hostile_words_in_every_field_end_the_run_soundly)
 {
     const std::string words[] = {
         std::string("A\0B", 3),       // NUL inside a word
@@ -97,7 +98,7 @@ TEST(robust_input, numbers_of_40_digits_are_refused_and_asked_again)
     EXPECT_NE(r.out.find("输入有误，请重新输入正确的序号。"), std::string::npos);
 }
 
-TEST(robust_input, arbitrary_bytes)
+TEST(robust_input, arbitrary_bytes_end_every_run_soundly)
 {
     std::mt19937 random(20240611);
     for (const program &p : programs) {
@@ -136,7 +137,7 @@ TEST(robust_input, a_line_of_100_mb_takes_a_small_multiple_of_its_size)
         }
         int wstatus = 0;
         struct rusage usage {};
-        wait4(start(p.path, dir.path, dir.path + "/input"), &wstatus, 0, &usage);
+        wait4(start_program(p.path, reading(dir.path, dir.path + "/input")), &wstatus, 0, &usage);
         EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << wstatus;
         answers stored = a;
         stored.addr = std::string(99, 'x');
@@ -162,7 +163,7 @@ std::string scenario(const program &p)
     return "";
 }
 
-TEST(robust_input, input_ending_at_every_byte)
+TEST(robust_input, input_ending_at_every_byte_keeps_what_was_archived)
 {
     for (const program &p : programs) {
         std::string whole = scenario(p);

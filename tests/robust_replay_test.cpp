@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "fuzz/harness.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -49,10 +49,7 @@ struct in_process_result {
 
 in_process_result run_in_process(fuzz_edition ed, const std::string &input)
 {
-    char pattern[] = "/tmp/roster-replay-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    char *home = getcwd(nullptr, 0);
-    EXPECT_EQ(chdir(dir.c_str()), 0);
+    inside_temp_dir work;
     char *text = nullptr;
     size_t size = 0;
     FILE *sink = open_memstream(&text, &size);
@@ -63,11 +60,7 @@ in_process_result run_in_process(fuzz_edition ed, const std::string &input)
     fclose(sink);
     r.out.assign(text, size);
     free(text);
-    r.archive = read_file(dir + "/a.txt");
-    unlink((dir + "/a.txt").c_str());
-    EXPECT_EQ(chdir(home), 0);
-    free(home);
-    rmdir(dir.c_str());
+    r.archive = read_file(work.dir.path + "/a.txt");
     return r;
 }
 

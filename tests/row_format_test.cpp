@@ -54,7 +54,7 @@ std::vector<std::string> shapes(const char *conversion)
     return v;
 }
 
-TEST(RowFormat, NumbersPrintAsPrintfDoes)
+TEST(row_format, numbers_print_as_printf_does)
 {
     std::vector<long long> values = {0, 1, -1, 9, 10, -10, 99999999999LL, LLONG_MAX, LLONG_MIN,
                                      LLONG_MIN + 1, INT_MAX, INT_MIN, 1000000000000LL};
@@ -71,7 +71,7 @@ TEST(RowFormat, NumbersPrintAsPrintfDoes)
         }
 }
 
-TEST(RowFormat, TextsPrintAsPrintfDoes)
+TEST(row_format, texts_print_as_printf_does)
 {
     std::vector<std::string> texts = {"", "a", "ab", "abc", "abcd", "张三", "中华人民共和国北京市"};
     for (size_t n : {7, 8, 9, 10, 11, 12, 13, 19, 29, 99})
@@ -81,7 +81,7 @@ TEST(RowFormat, TextsPrintAsPrintfDoes)
             ASSERT_EQ(formatted_text(format, s), printed(format.c_str(), s.c_str())) << format << " " << s;
 }
 
-TEST(RowFormat, OtherConversionsAreLeftToPrintf)
+TEST(row_format, other_conversions_are_left_to_printf)
 {
     field_format f;
     for (const char *format : {"%05d", "%+d", "% d", "%x", "%.3s", "%*d", "%%d", "%d%%", "%d%s", "%ld",
@@ -94,7 +94,7 @@ TEST(RowFormat, OtherConversionsAreLeftToPrintf)
     EXPECT_FALSE(compile_row(swapped, row));
 }
 
-TEST(RowFormat, WholeRowsOfBothLayouts)
+TEST(row_format, whole_rows_of_both_layouts_print_as_printf_does)
 {
     std::mt19937_64 rng(11);
     auto fill = [&](char *field, size_t width) {

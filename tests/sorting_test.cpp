@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "list_builder.h"
 #include "records/operations.h"
 
 namespace {
@@ -27,43 +28,6 @@ student *exchange_sort(student *head)
     return head;
 }
 
-void put(char *field, size_t width, const char *tag, size_t i)
-{
-    std::snprintf(field, width, "%s", (tag + std::to_string(i)).c_str());
-}
-
-// Record i carries its identity in every field but the number, so a field
-// left behind by a move shows.
-student *make_list(const std::vector<long long> &nums)
-{
-    student *head = nullptr, *tail = nullptr;
-    for (size_t i = 0; i < nums.size(); ++i) {
-        student *s = new_student();
-        s->num = nums[i];
-        s->age = static_cast<int>(i);
-        put(s->name, sizeof s->name, "n", i);
-        put(s->sex, sizeof s->sex, "s", i);
-        put(s->birthday, sizeof s->birthday, "b", i);
-        put(s->tel, sizeof s->tel, "t", i);
-        put(s->email, sizeof s->email, "e", i);
-        put(s->addr, sizeof s->addr, "a", i);
-        (tail ? tail->next : head) = s;
-        tail = s;
-    }
-    return head;
-}
-
-// Each record as its number and its identities, in list order.
-std::vector<std::string> contents(const student *head)
-{
-    std::vector<std::string> rows;
-    for (; head; head = head->next)
-        rows.push_back(std::to_string(head->num) + " " + head->name + " " +
-                       std::to_string(head->age) + " " + head->sex + " " + head->birthday + " " +
-                       head->tel + " " + head->email + " " + head->addr);
-    return rows;
-}
-
 std::vector<const student *> nodes(const student *head)
 {
     std::vector<const student *> all;
@@ -76,8 +40,8 @@ std::vector<const student *> nodes(const student *head)
 // and their links must not change.
 void expect_same_order(const std::vector<long long> &nums)
 {
-    student *expected = exchange_sort(make_list(nums));
-    student *head = make_list(nums);
+    student *expected = exchange_sort(make_marked_list(nums));
+    student *head = make_marked_list(nums);
     std::vector<const student *> before = nodes(head);
     EXPECT_EQ(sorting(head), head);
     EXPECT_EQ(nodes(head), before);
@@ -118,20 +82,26 @@ TEST(sorting, equal_numbers_come_out_in_the_exchange_order)
         {{LLONG_MAX, LLONG_MIN, LLONG_MAX, -1}, "n1 n3 n2 n0"},
     };
     for (const known_case &c : cases) {
-        student *head = make_list(c.nums);
+        student *head = make_marked_list(c.nums);
         EXPECT_EQ(ids(sorting(head)), c.order);
         expect_same_order(c.nums);
         release_list(head);
     }
 }
 
+// The first sort in the exchange order, taken from the unsorted list (on a
+// sorted one the exchange sort moves nothing and agrees with any ascending
+// order); the second sort leaves it as it is.
 TEST(sorting, a_second_sort_keeps_the_order)
 {
-    student *head = make_list({4, 2, 4, 1, 2, 4, 1});
+    const std::vector<long long> nums = {4, 2, 4, 1, 2, 4, 1};
+    student *expected = exchange_sort(make_marked_list(nums));
+    student *head = make_marked_list(nums);
     std::vector<std::string> once = contents(sorting(head));
+    EXPECT_EQ(once, contents(expected));
     EXPECT_EQ(contents(sorting(head)), once);
-    EXPECT_EQ(contents(head), contents(exchange_sort(head)));
     release_list(head);
+    release_list(expected);
 }
 
 // Seeded random lists: few distinct numbers, negatives, sizes up to 300.

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "robust_programs.h"
+#include "programs.h"
 #include "run_program.h"
 
 namespace {

@@ -5,22 +5,21 @@
 #include <cstring>
 #include <cwchar>
 
+#include "console/encoding/gbk.h"
 #include "run_program.h"
 #include "terminal_session.h"
 #include "transcript.h"
+#include "typed_answers.h"
 
 namespace {
 
 using namespace transcript;
 
-// Two students, as typed for line reads ending in `enter`.
+// Two students, as typed for line reads ending in `enter`, and the closing 0.
 std::string students(const char *name, const char *addr, const char *enter)
 {
-    std::string s;
-    for (const char *a : {"17", name, "20", "man", "2001/02/03", "13800000000", "tom@example.com", addr, "5", "Tom",
-                          "19", "woman", "1999/09/09", "110", "a@b.c", "Shanghai", "0"})
-        s += std::string(a) + enter;
-    return s;
+    return typed({17, name, 20, "man", "2001/02/03", "13800000000", "tom@example.com", addr}, enter) +
+           typed({5, "Tom", 19, "woman", "1999/09/09", "110", "a@b.c", "Shanghai"}, enter) + "0" + enter;
 }
 
 // The screen of item 2 in `screen`: after the menu that follows `from`, from
@@ -49,7 +48,7 @@ std::vector<int> gbk_columns(const std::string &line)
         unsigned char c = static_cast<unsigned char>(line[i]);
         if (c == '\t')
             col = (col / 8 + 1) * 8;
-        else if (c >= 0x81 && c <= 0xfe && i + 1 < line.size()) {
+        else if (is_gbk_lead(c) && i + 1 < line.size()) {
             col += 2;
             ++i;
         } else
@@ -94,8 +93,7 @@ TEST(terminal_browse, a_typed_chinese_name_shows_in_a_table_whose_columns_line_u
     // The same students through a pipe: the table a GBK console shows.
     run_result r = run_program(ROSTER_FULL, "1" + students("张三", "北京", "\n") + "k2k\x1b");
     std::string table = browse_screen(r.out, menu(), clear, pause_prompt, r.out.find(pause_prompt));
-    if (table.find("张三") == std::string::npos)
-        GTEST_SKIP() << "the browse table is not built yet";
+    ASSERT_NE(table.find("张三"), std::string::npos) << "no browse table with the name in:\n" << r.out;
 
     terminal_session s;
     const std::string menu_shown = as_shown(menu()), pause = gbk_to_utf8(pause_prompt);
@@ -111,8 +109,8 @@ TEST(terminal_browse, a_typed_chinese_name_shows_in_a_table_whose_columns_line_u
     type(s, "2");
     ASSERT_TRUE(wait_for(s, pause, s.screen.find(menu_shown, after_entry)));
     std::string shown = browse_screen(s.screen, menu_shown, "\x1b[H\x1b[2J\x1b[3J", pause, after_entry);
-    type(s, "k\x1b");
-    ASSERT_TRUE(wait_end(s));
+    type(s, "k");
+    quit_at_menu(s);
 
     EXPECT_NE(shown.find(u8"张三"), std::string::npos);
     EXPECT_EQ(shown, as_shown(table));

@@ -1,13 +1,23 @@
-// The conversions at a terminal that does not work in GBK.
+// The conversions at a terminal that does not work in GBK, and none at one
+// that does.
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "console/encoding.h"
+#include "archive_bytes.h"
+#include "console/encoding/charset.h"
 #include "run_program.h"
+#include "students.h"
+#include "temp_dir.h"
+#include "terminal_session.h"
+#include "transcript.h"
 
 namespace {
 
-TEST(terminal_encoding, gbk_locales_pass_bytes_unchanged_and_others_convert)
+// What decides whether the dialogue is converted at a terminal at all.
+TEST(terminal_encoding, every_name_of_gbk_is_told_from_other_charsets)
 {
     for (const char *name : {"GBK", "gb2312", "GB18030", "CP936"})
         EXPECT_TRUE(charset_is_gbk(name)) << name;
@@ -15,11 +25,67 @@ TEST(terminal_encoding, gbk_locales_pass_bytes_unchanged_and_others_convert)
         EXPECT_FALSE(charset_is_gbk(name)) << name;
 }
 
+// A GBK locale of the test's own, in `dir`, for LOCPATH: a system seldom has one.
+bool build_gbk_locale(const std::string &dir)
+{
+    launch how;
+    how.dir = dir;
+    how.args = {"-i", "zh_CN", "-f", "GBK", dir + "/zh_CN.GBK"};
+    int wstatus = 0;
+    waitpid(start_program("localedef", how), &wstatus, 0);
+    return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
+}
+
+// LOCPATH for the programs started while it lives.
+struct locale_path {
+    explicit locale_path(const std::string &dir) { setenv("LOCPATH", dir.c_str(), 1); }
+    ~locale_path() { unsetenv("LOCPATH"); }
+};
+
+// At a GBK terminal nothing is converted: the dialogue's own bytes are shown
+// and the bytes typed are archived as they are.
+TEST(terminal_encoding, a_gbk_terminal_gets_and_gives_the_gbk_bytes_unchanged)
+{
+    using namespace transcript;
+    temp_dir locales;
+    ASSERT_TRUE(build_gbk_locale(locales.path)) << "localedef (Debian: locales) builds zh_CN.GBK";
+    locale_path use(locales.path);
+    const char gbk_locale[] = "zh_CN.GBK";
+    const std::string menu_shown = on_screen(menu());
+    {
+        terminal_session s;
+        ASSERT_TRUE(start_on_terminal(s, ROSTER_FULL, gbk_locale));
+        ASSERT_TRUE(wait_for(s, menu_shown));
+        type(s, "2");
+        ASSERT_TRUE(wait_for(s, pause_prompt));
+        type(s, "q");
+        ASSERT_TRUE(wait_for(s, menu_shown, s.screen.size()));
+        quit_at_menu(s);
+        EXPECT_EQ(s.screen, on_screen(menu() + not_entered + pause_prompt + menu() + farewell()));
+    }
+    terminal_session s;
+    ASSERT_TRUE(start_on_terminal(s, ROSTER_FULL, gbk_locale));
+    ASSERT_TRUE(wait_for(s, menu_shown));
+    type(s, "1");
+    ASSERT_TRUE(wait_for(s, ask_num));
+    // 0xFF begins no GBK character: a conversion would make it "?".
+    full_fields chinese = tom;
+    chinese.name = "张三\xff";
+    chinese.addr = "北京";
+    type(s, typed(chinese, "\r") + "0\r");
+    ASSERT_TRUE(wait_for(s, pause_prompt));
+    type(s, "x");
+    ASSERT_TRUE(wait_for(s, menu_shown, s.screen.find(pause_prompt)));
+    quit_at_menu(s);
+    EXPECT_EQ(archive_of(s), full_record(chinese));
+}
+
 // Output written through a tiny buffer, so that flushes cut GBK characters.
 TEST(terminal_encoding, output_is_converted_whole_across_flushes)
 {
-    char path[] = "/tmp/roster-out-XXXXXX";
-    int fd = mkstemp(path);
+    temp_dir dir;
+    const std::string path = dir.path + "/out";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ASSERT_GE(fd, 0);
     FILE *f = open_converting_output(fd, "UTF-8");
     ASSERT_NE(f, nullptr);
@@ -30,13 +96,13 @@ TEST(terminal_encoding, output_is_converted_whole_across_flushes)
     fclose(f);
     close(fd);
     EXPECT_EQ(read_file(path), u8"学号\t张三 x?y?");
-    unlink(path);
 }
 
 TEST(terminal_encoding, output_a_charset_cannot_show_keeps_its_columns)
 {
-    char path[] = "/tmp/roster-out-XXXXXX";
-    int fd = mkstemp(path);
+    temp_dir dir;
+    const std::string path = dir.path + "/out";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     ASSERT_GE(fd, 0);
     FILE *f = open_converting_output(fd, "ASCII");
     ASSERT_NE(f, nullptr);
@@ -44,7 +110,6 @@ TEST(terminal_encoding, output_a_charset_cannot_show_keeps_its_columns)
     fclose(f);
     close(fd);
     EXPECT_EQ(read_file(path), "????\tTom");
-    unlink(path);
 }
 
 TEST(terminal_encoding, typed_lines_become_gbk_and_what_gbk_cannot_hold_becomes_a_question_mark)

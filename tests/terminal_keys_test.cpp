@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/keys.h"
+#include "console/input/keys.h"
 
 namespace {
 

@@ -13,15 +13,10 @@ using namespace transcript;
 
 const std::string menu_shown = as_shown(menu());
 
-void expect_as_found(const terminal_session &s)
+// A key refused before any entry, one key at the pause prompt, then Esc.
+std::string refused_then_farewell()
 {
-    termios now = terminal_modes(s);
-    EXPECT_TRUE(now.c_lflag & ICANON);
-    EXPECT_TRUE(now.c_lflag & ECHO);
-    EXPECT_EQ(now.c_lflag, s.found.c_lflag);
-    EXPECT_EQ(now.c_iflag, s.found.c_iflag);
-    EXPECT_EQ(now.c_cc[VMIN], s.found.c_cc[VMIN]);
-    EXPECT_EQ(now.c_cc[VTIME], s.found.c_cc[VTIME]);
+    return menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell());
 }
 
 // Types one key at the main menu and waits for the menu to be drawn again.
@@ -76,14 +71,11 @@ TEST(terminal, keys_without_an_item_redraw_the_menu_unechoed_and_a_lone_esc_quit
                                 "\x1b[15~", "\x1b[1;5C", "\x1bx", u8"张"};
     for (const char *key : keys)
         press_at_menu(s, key);
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
-    EXPECT_EQ(s.status, 0);
+    quit_at_menu(s);
     std::string expected;
     for (size_t i = 0; i < std::size(keys); ++i)
         expected += menu_shown;
     EXPECT_EQ(s.screen.substr(mark), expected + as_shown(farewell()));
-    expect_as_found(s);
 }
 
 TEST(terminal, a_key_before_any_entry_is_refused_and_the_program_runs_on)
@@ -95,9 +87,8 @@ TEST(terminal, a_key_before_any_entry_is_refused_and_the_program_runs_on)
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
     type(s, "q");
     ASSERT_TRUE(wait_for(s, menu_shown, s.screen.size()));
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
-    EXPECT_EQ(s.screen, menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell()));
+    quit_at_menu(s);
+    EXPECT_EQ(s.screen, refused_then_farewell());
 }
 
 TEST(terminal, the_pause_prompt_returns_on_one_key)
@@ -110,9 +101,8 @@ TEST(terminal, the_pause_prompt_returns_on_one_key)
     EXPECT_FALSE(terminal_modes(s).c_lflag & (ICANON | ECHO));
     type(s, "q");
     ASSERT_TRUE(wait_for(s, menu_shown, s.screen.size()));
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
-    EXPECT_EQ(s.screen, menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell()));
+    quit_at_menu(s);
+    EXPECT_EQ(s.screen, refused_then_farewell());
 }
 
 TEST(terminal, typed_chinese_lands_in_the_archive_as_gbk)
@@ -126,12 +116,9 @@ TEST(terminal, typed_chinese_lands_in_the_archive_as_gbk)
     EXPECT_TRUE(terminal_modes(s).c_iflag & IUTF8) << "line reads at a UTF-8 terminal";
     type(s, "x");
     ASSERT_TRUE(wait_for(s, menu_shown, s.screen.find(gbk_to_utf8(pause_prompt))));
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
-    EXPECT_EQ(s.status, 0);
+    quit_at_menu(s);
     EXPECT_EQ(archive_of(s), full_record({17, "张三", 20, "man", "2001/02/03", "13800000000",
                                           "tom@example.com", "北京?"}));
-    expect_as_found(s);
 }
 
 TEST(terminal, end_of_input_in_a_line_read_ends_the_run_and_restores_the_terminal)
@@ -185,11 +172,8 @@ TEST(terminal, a_suspended_program_gives_the_terminal_back_and_reads_keys_again_
     type(s, "2");
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
     press_at_menu(s, "q");
-    type(s, "\x1b");
-    ASSERT_TRUE(wait_end(s));
-    EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(s.screen, menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell()));
-    expect_as_found(s);
+    quit_at_menu(s);
+    EXPECT_EQ(s.screen, refused_then_farewell());
 }
 
 } // namespace

@@ -29,13 +29,13 @@ inline size_t fuzz_record_size(fuzz_edition ed)
 // returns the exit status.
 inline int fuzz_dialogue(fuzz_edition ed, const char *data, size_t size, FILE *sink)
 {
-    early::stu = early::student{}; // a fresh process starts with it zeroed
+    early::reset_stu(); // a fresh process starts with it zeroed
     con_open_memory(data, size, sink);
     switch (ed) {
     case FUZZ_FULL:
-        return run_full(table_layout_a);
+        return full::run_full(table_layout_a);
     case FUZZ_ALT:
-        return run_full(table_layout_b);
+        return full::run_full(table_layout_b);
     case FUZZ_ENTRY:
         return early::run_key_menu(early::entry_edition);
     case FUZZ_FIRST:

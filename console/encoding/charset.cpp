@@ -1,0 +1,184 @@
+#include "console/encoding/charset.h"
+
+#include <cerrno>
+#include <clocale>
+#include <iconv.h>
+#include <langinfo.h>
+#include <strings.h>
+
+#include "console/encoding/gbk.h"
+#include "console/platform/io.h"
+
+namespace {
+
+const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
+
+bool same_name(const std::string &a, const char *b)
+{
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+bool write_all(int fd, const char *p, size_t n)
+{
+    while (n > 0) {
+        std::ptrdiff_t w = io.write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+iconv_t typed_to_gbk = no_iconv;
+iconv_t typed_measure = no_iconv;
+std::string typed_held;
+
+// Runs iconv over all of `in`, appending to `to`. An input character that
+// cannot be converted is skipped, `length` bytes of it, and replaced by "?";
+// by "??" for a two-byte one when `keep_columns`. Returns the number of bytes
+// at the end that form an incomplete character.
+size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
+                   size_t (*length)(const char *, size_t), bool keep_columns)
+{
+    char chunk[4096];
+    char *src = const_cast<char *>(in);
+    while (left > 0) {
+        char *dst = chunk;
+        size_t room = sizeof chunk;
+        size_t r = iconv(cd, &src, &left, &dst, &room);
+        to.append(chunk, size_t(dst - chunk));
+        if (r != size_t(-1) || errno == E2BIG)
+            continue;
+        if (errno == EINVAL)
+            return left;
+        size_t skip = length(src, left);
+        to.append(skip == 2 && keep_columns ? 2 : 1, '?');
+        src += skip;
+        left -= skip;
+    }
+    return 0;
+}
+
+// The length of a GBK character the terminal cannot show; "??" for a
+// two-byte one keeps the columns where a GBK console puts them.
+size_t gbk_length(const char *p, size_t left)
+{
+    unsigned char c = static_cast<unsigned char>(p[0]);
+    if (left >= 2 && is_gbk_lead(c)) {
+        if (is_gbk_trail(static_cast<unsigned char>(p[1])))
+            return 2;
+    }
+    return 1;
+}
+
+// The length of a typed character GBK cannot hold, measured by decoding
+// that one character; 1 when it is not valid at all.
+size_t typed_length(const char *p, size_t left)
+{
+    char *src = const_cast<char *>(p);
+    char wide[4];
+    char *dst = wide;
+    size_t room = sizeof wide, before = left;
+    iconv(typed_measure, nullptr, nullptr, nullptr, nullptr);
+    iconv(typed_measure, &src, &left, &dst, &room);
+    return before - left > 0 ? before - left : 1;
+}
+
+struct output_cookie {
+    int fd;
+    iconv_t cd;
+    std::string held; // the first byte of a GBK character cut by a flush
+    std::string converted;
+};
+
+ssize_t cookie_write(void *c, const char *buf, size_t size)
+{
+    output_cookie &o = *static_cast<output_cookie *>(c);
+    std::string data = o.held;
+    data.append(buf, size);
+    o.converted.clear();
+    size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
+    o.held.assign(data, data.size() - cut, cut);
+    return write_all(o.fd, o.converted.data(), o.converted.size()) ? ssize_t(size) : -1;
+}
+
+int cookie_close(void *c)
+{
+    output_cookie *o = static_cast<output_cookie *>(c);
+    bool ok = o->held.empty() || write_all(o->fd, "?", 1);
+    iconv_close(o->cd);
+    delete o;
+    return ok ? 0 : -1;
+}
+
+} // namespace
+
+std::string locale_charset()
+{
+    std::string before = setlocale(LC_ALL, nullptr);
+    std::string charset;
+    if (setlocale(LC_ALL, ""))
+        charset = nl_langinfo(CODESET);
+    setlocale(LC_ALL, before.c_str());
+    return charset;
+}
+
+bool charset_is_gbk(const std::string &charset)
+{
+    return same_name(charset, "GBK") || same_name(charset, "GB2312") ||
+           same_name(charset, "GB18030") || same_name(charset, "CP936");
+}
+
+bool charset_is_utf8(const std::string &charset)
+{
+    return same_name(charset, "UTF-8") || same_name(charset, "UTF8");
+}
+
+FILE *open_converting_output(int fd, const std::string &charset)
+{
+    iconv_t cd = iconv_open(charset.c_str(), "GBK");
+    if (cd == no_iconv)
+        return nullptr;
+    output_cookie *o = new output_cookie{fd, cd, {}, {}};
+    cookie_io_functions_t io = {nullptr, cookie_write, nullptr, cookie_close};
+    FILE *f = fopencookie(o, "w", io);
+    if (!f)
+        cookie_close(o);
+    return f;
+}
+
+bool input_conversion_open(const std::string &charset)
+{
+    input_conversion_close();
+    typed_to_gbk = iconv_open("GBK", charset.c_str());
+    typed_measure = iconv_open("UTF-32LE", charset.c_str());
+    if (typed_to_gbk != no_iconv && typed_measure != no_iconv)
+        return true;
+    input_conversion_close();
+    return false;
+}
+
+void input_conversion_close()
+{
+    if (typed_to_gbk != no_iconv)
+        iconv_close(typed_to_gbk);
+    if (typed_measure != no_iconv)
+        iconv_close(typed_measure);
+    typed_to_gbk = typed_measure = no_iconv;
+    typed_held.clear();
+}
+
+void convert_input(const char *from, size_t size, bool at_end, std::string &to)
+{
+    std::string data = typed_held;
+    data.append(from, size);
+    size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, typed_length, false);
+    typed_held.assign(data, data.size() - cut, cut);
+    if (at_end && !typed_held.empty()) {
+        to += '?';
+        typed_held.clear();
+    }
+}

@@ -1,0 +1,34 @@
+// The console's output: gathered in one buffer and written to the sink in
+// large writes; written out before any read that has to wait. Nothing is
+// printed once the run has stopped.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "console/output/stop.h"
+
+// Empties the buffer and writes from now on to `sink`;
+// `screen`: the sink is a terminal, where clear_screen sends its codes.
+void output_reset(FILE *sink, bool screen);
+
+void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Text printed as it stands, without conversions. Inline: every prompt of
+// a long scripted entry comes through here.
+extern char *out_next, *out_end;
+void out_spill(const char *bytes, size_t size);
+inline void out_bytes(const char *bytes, size_t size)
+{
+    if (con_stopped_flag)
+        return;
+    if (size_t(out_end - out_next) < size)
+        return out_spill(bytes, size);
+    std::memcpy(out_next, bytes, size);
+    out_next += size;
+}
+inline void out_text(const char *text)
+{
+    out_bytes(text, std::strlen(text));
+}
+void con_flush();
+void clear_screen();

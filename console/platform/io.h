@@ -1,0 +1,28 @@
+// The system calls the console and the archive make, through one table that
+// a platform fills in and a test can replace entry by entry (a failing
+// close, a short write, EINTR). Each entry behaves as its POSIX namesake:
+// -1 with errno set on failure.
+#pragma once
+#include <cstddef>
+
+struct io_table {
+    std::ptrdiff_t (*read)(int fd, void *to, std::size_t size);
+    std::ptrdiff_t (*write)(int fd, const void *from, std::size_t size);
+    // Waits at most `ms` (forever when negative) for input on `fd`: 1 when
+    // some is there, 0 when the time ran out, as poll(2) on POLLIN.
+    int (*wait_input)(int fd, int ms);
+    int (*close)(int fd);
+    bool (*is_terminal)(int fd);
+    // Opens or creates `path` for appending (mode 0666 less the umask);
+    // every write goes to the end, as O_APPEND.
+    int (*open_append)(const char *path);
+    // Where the next write of `fd` lands (lseek SEEK_CUR), and its size (fstat).
+    long long (*position)(int fd);
+    long long (*size)(int fd);
+    int (*truncate)(int fd, long long size);
+};
+
+// The table in use; starts as the platform's.
+extern io_table io;
+// The platform's own table, to put back what a test replaced.
+extern const io_table system_io;

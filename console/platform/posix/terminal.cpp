@@ -1,0 +1,115 @@
+// The terminal on POSIX: termios for the modes, sigaction for the way back.
+#include "console/platform/terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <termios.h>
+
+namespace {
+
+int tty = -1;
+termios found, line_mode, key_mode;
+// What the terminal is in now, for the resume handler.
+enum { AS_FOUND, LINE_MODE, KEY_MODE };
+volatile sig_atomic_t mode = AS_FOUND;
+bool catching_suspend = false;
+
+const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void set_handler(int sig, void (*handler)(int))
+{
+    struct sigaction sa = {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+}
+
+// Handlers only put the terminal back and let the signal do what it does
+// (end the program, or stop it): it is delivered again, by default, once
+// the handler returns.
+void on_signal(int sig)
+{
+    int saved_errno = errno;
+    tcsetattr(tty, TCSANOW, &found);
+    set_handler(sig, SIG_DFL);
+    raise(sig);
+    errno = saved_errno;
+}
+
+void on_resume(int)
+{
+    int saved_errno = errno;
+    if (catching_suspend)
+        set_handler(SIGTSTP, on_signal);
+    if (mode != AS_FOUND)
+        tcsetattr(tty, TCSANOW, mode == KEY_MODE ? &key_mode : &line_mode);
+    errno = saved_errno;
+}
+
+// A signal the program was started with ignored (nohup, a background job)
+// stays ignored.
+bool catch_unless_ignored(int sig, void (*handler)(int))
+{
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+        return false;
+    set_handler(sig, handler);
+    return true;
+}
+
+void restore_at_exit()
+{
+    terminal_restore();
+}
+
+} // namespace
+
+bool terminal_open(int fd, bool utf8)
+{
+    if (tcgetattr(fd, &found) != 0)
+        return false;
+    bool first = tty < 0;
+    tty = fd;
+    line_mode = found;
+    line_mode.c_lflag |= ICANON | ECHO;
+    if (utf8)
+        line_mode.c_iflag |= IUTF8;
+    key_mode = line_mode;
+    key_mode.c_lflag &= ~(ICANON | ECHO);
+    key_mode.c_iflag &= ~ICRNL; // Enter reads as 13, as on the console
+    key_mode.c_cc[VMIN] = 1;
+    key_mode.c_cc[VTIME] = 0;
+    if (first) {
+        for (int sig : ending_signals)
+            catch_unless_ignored(sig, on_signal);
+        catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
+        set_handler(SIGCONT, on_resume);
+        atexit(restore_at_exit);
+    }
+    mode = LINE_MODE;
+    if (line_mode.c_lflag != found.c_lflag || line_mode.c_iflag != found.c_iflag)
+        tcsetattr(tty, TCSANOW, &line_mode);
+    return true;
+}
+
+void terminal_key_mode()
+{
+    mode = KEY_MODE;
+    tcsetattr(tty, TCSANOW, &key_mode);
+}
+
+void terminal_line_mode()
+{
+    mode = LINE_MODE; // first, so that a resume in between cannot bring key mode back
+    tcsetattr(tty, TCSANOW, &line_mode);
+}
+
+void terminal_restore()
+{
+    if (tty < 0)
+        return;
+    mode = AS_FOUND;
+    tcsetattr(tty, TCSANOW, &found);
+}

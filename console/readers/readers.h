@@ -1,0 +1,25 @@
+// The reads the dialogues make: one key, and the formatted line reads as
+// the standard library's "%s", "%lld", "%d" and getchar read them. Each
+// fails at once when the run has stopped, and stops it (status 0) at end
+// of input.
+#pragma once
+#include <cstddef>
+
+#include "console/input/keys.h"
+
+// One key, taken from the input that has not moved into the current line.
+// Returns the byte, KEY_ESC or KEY_OTHER (at a terminal), or KEY_ENDED.
+int read_key();
+
+enum read_result { READ_OK, READ_REFUSED, READ_ENDED };
+
+// One word into a text field of `width` bytes: at most width - 1 bytes, cut
+// on a GBK character boundary; the rest of an over-long word is dropped.
+// Bytes after the NUL are left as they were.
+bool read_word(char *field, size_t width);
+// A signed decimal number. READ_REFUSED when the next word does not begin
+// with one or it does not fit; the rest of that line is then discarded.
+read_result read_lld(long long &value);
+read_result read_int(int &value);
+// One byte, as getchar.
+bool read_char(int &c);

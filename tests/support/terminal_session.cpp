@@ -1,0 +1,270 @@
+#include "terminal_session.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <poll.h>
+#include <pty.h>
+#include <sstream>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "run_program.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+int ms_left(clock_type::time_point until)
+{
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock_type::now());
+    return left.count() > 0 ? int(left.count()) : 0;
+}
+
+clock_type::time_point after(int ms)
+{
+    return clock_type::now() + std::chrono::milliseconds(ms);
+}
+
+// Takes in what the terminal shows, waiting at most `ms`; false when nothing came.
+bool read_screen(terminal_session &s, int ms)
+{
+    pollfd p = {s.master, POLLIN, 0};
+    if (poll(&p, 1, ms) <= 0)
+        return false;
+    char buf[4096];
+    ssize_t n = read(s.master, buf, sizeof buf);
+    if (n <= 0)
+        return false;
+    s.screen.append(buf, size_t(n));
+    return true;
+}
+
+// The program's own process group becomes the terminal's foreground, as a
+// shell with job control sets it up, so that Ctrl-Z can stop it.
+[[noreturn]] void run_program_job(const char *program)
+{
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    signal(SIGTTOU, SIG_DFL);
+    execl(program, program, static_cast<char *>(nullptr));
+    _exit(127);
+}
+
+// The session leader: starts the program, tells its pid and passes on how it ended.
+[[noreturn]] void run_shell(const char *program, int report)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(report);
+        run_program_job(program);
+    }
+    setpgid(pid, pid);
+    (void)!write(report, &pid, sizeof pid);
+    close(report);
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR)
+        ;
+    _exit(WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st));
+}
+
+} // namespace
+
+terminal_session::~terminal_session()
+{
+    if (program > 0 && !ended)
+        kill(program, SIGKILL);
+    if (shell > 0 && !ended) {
+        kill(shell, SIGKILL);
+        waitpid(shell, nullptr, 0);
+    }
+    if (master >= 0)
+        close(master);
+    if (slave >= 0)
+        close(slave);
+}
+
+bool start_on_terminal(terminal_session &s, const char *program, const char *locale)
+{
+    winsize size = {};
+    size.ws_row = 40;
+    size.ws_col = 160;
+    if (openpty(&s.master, &s.slave, nullptr, nullptr, &size) != 0)
+        return false;
+    tcgetattr(s.slave, &s.found);
+    int report[2];
+    if (pipe(report) != 0)
+        return false;
+    s.shell = fork();
+    if (s.shell == 0) {
+        close(report[0]);
+        close(s.master);
+        setsid();
+        ioctl(s.slave, TIOCSCTTY, 0);
+        dup2(s.slave, 0);
+        dup2(s.slave, 1);
+        dup2(s.slave, 2);
+        if (s.slave > 2)
+            close(s.slave);
+        if (chdir(s.dir.path.c_str()) != 0)
+            _exit(127);
+        setenv("LC_ALL", locale, 1);
+        setenv("LANG", locale, 1);
+        run_shell(program, report[1]);
+    }
+    close(report[1]);
+    pollfd p = {report[0], POLLIN, 0};
+    bool told = poll(&p, 1, 5000) > 0 && read(report[0], &s.program, sizeof s.program) == sizeof s.program;
+    close(report[0]);
+    return told;
+}
+
+void type(terminal_session &s, const std::string &keys)
+{
+    (void)!write(s.master, keys.data(), keys.size());
+}
+
+bool wait_for(terminal_session &s, const std::string &text, size_t from, int ms)
+{
+    auto until = after(ms);
+    for (;;) {
+        if (s.screen.size() > from && s.screen.find(text, from) != std::string::npos)
+            return true;
+        int left = ms_left(until);
+        if (left == 0 || !read_screen(s, left))
+            return false;
+    }
+}
+
+size_t count_shown(const terminal_session &s, const std::string &text)
+{
+    size_t n = 0;
+    for (size_t at = s.screen.find(text); at != std::string::npos; at = s.screen.find(text, at + text.size()))
+        ++n;
+    return n;
+}
+
+bool wait_end(terminal_session &s, int ms)
+{
+    auto until = after(ms);
+    while (!s.ended) {
+        int st = 0;
+        pid_t r = waitpid(s.shell, &st, WNOHANG);
+        if (r == s.shell) {
+            s.ended = true;
+            int code = WIFEXITED(st) ? WEXITSTATUS(st) : 255;
+            if (code >= 128)
+                s.signal = code - 128;
+            else
+                s.status = code;
+            break;
+        }
+        int left = ms_left(until);
+        if (left == 0)
+            return false;
+        read_screen(s, left < 20 ? left : 20);
+    }
+    while (read_screen(s, 0))
+        ;
+    return true;
+}
+
+bool wait_stopped(terminal_session &s, int ms)
+{
+    auto until = after(ms);
+    std::string stat = "/proc/" + std::to_string(s.program) + "/stat";
+    for (;;) {
+        std::ifstream in(stat);
+        std::string line;
+        std::getline(in, line);
+        size_t close_paren = line.rfind(')');
+        if (close_paren != std::string::npos && close_paren + 2 < line.size() && line[close_paren + 2] == 'T')
+            return true;
+        int left = ms_left(until);
+        if (left == 0)
+            return false;
+        read_screen(s, left < 20 ? left : 20);
+    }
+}
+
+termios terminal_modes(const terminal_session &s)
+{
+    termios t{};
+    tcgetattr(s.slave, &t);
+    return t;
+}
+
+bool wait_canonical(terminal_session &s, bool canonical, int ms)
+{
+    auto until = after(ms);
+    for (;;) {
+        if (bool(terminal_modes(s).c_lflag & ICANON) == canonical)
+            return true;
+        int left = ms_left(until);
+        if (left == 0)
+            return false;
+        read_screen(s, left < 20 ? left : 20);
+    }
+}
+
+std::string archive_of(const terminal_session &s)
+{
+    return read_file(s.dir.path + "/a.txt");
+}
+
+void expect_as_found(const terminal_session &s)
+{
+    termios now = terminal_modes(s);
+    EXPECT_TRUE(now.c_lflag & ICANON);
+    EXPECT_TRUE(now.c_lflag & ECHO);
+    EXPECT_EQ(now.c_lflag, s.found.c_lflag);
+    EXPECT_EQ(now.c_iflag, s.found.c_iflag);
+    EXPECT_EQ(now.c_cc[VMIN], s.found.c_cc[VMIN]);
+    EXPECT_EQ(now.c_cc[VTIME], s.found.c_cc[VTIME]);
+}
+
+void quit_at_menu(terminal_session &s)
+{
+    type(s, "\x1b");
+    ASSERT_TRUE(wait_end(s));
+    EXPECT_EQ(s.status, 0);
+    expect_as_found(s);
+}
+
+std::string gbk_to_utf8(const std::string &gbk)
+{
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    std::string out(gbk.size() * 2 + 16, '\0');
+    char *in = const_cast<char *>(gbk.data()), *to = &out[0];
+    size_t in_left = gbk.size(), out_left = out.size();
+    iconv(cd, &in, &in_left, &to, &out_left);
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+std::string on_screen(const std::string &text)
+{
+    std::string shown;
+    for (char c : text) {
+        if (c == '\f')
+            shown += "\x1b[H\x1b[2J\x1b[3J";
+        else if (c == '\n')
+            shown += "\r\n";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+std::string as_shown(const std::string &gbk)
+{
+    return on_screen(gbk_to_utf8(gbk));
+}

@@ -1,0 +1,58 @@
+// A built program run on a pseudo-terminal, as a person at a terminal runs
+// it: the test types bytes, reads the screen and inspects the terminal's
+// modes. Every wait has a time limit, so a program that hangs fails the test.
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <termios.h>
+
+#include "temp_dir.h"
+
+struct terminal_session {
+    pid_t shell = -1;   // a small job-control shell that started the program
+    pid_t program = -1; // the program, in the terminal's foreground group
+    int master = -1;
+    int slave = -1;     // kept open, so the terminal's modes can be read at any time
+    temp_dir dir;       // working directory with the archive
+    std::string screen; // every byte the terminal showed, as it came
+    termios found{};    // the modes before the program started
+    bool ended = false;
+    int status = -1;    // exit status, or -1 when ended by a signal
+    int signal = 0;
+    terminal_session() = default;
+    terminal_session(const terminal_session &) = delete;
+    terminal_session &operator=(const terminal_session &) = delete;
+    ~terminal_session();
+};
+
+const char utf8_locale[] = "C.UTF-8";
+
+// Starts `program` in a fresh directory under `locale`. False on failure.
+bool start_on_terminal(terminal_session &s, const char *program, const char *locale = utf8_locale);
+// Types bytes at the keyboard.
+void type(terminal_session &s, const std::string &keys);
+// Reads the screen until `text` shows at or after `from`; false after the limit.
+bool wait_for(terminal_session &s, const std::string &text, size_t from = 0, int ms = 5000);
+// How often `text` has shown so far.
+size_t count_shown(const terminal_session &s, const std::string &text);
+// Waits for the program (and its shell) to end; false after the limit.
+bool wait_end(terminal_session &s, int ms = 5000);
+// Waits until the program is stopped (job control); false after the limit.
+bool wait_stopped(terminal_session &s, int ms = 5000);
+// Waits until the terminal is (or is not) in canonical mode.
+bool wait_canonical(terminal_session &s, bool canonical, int ms = 5000);
+termios terminal_modes(const terminal_session &s);
+std::string archive_of(const terminal_session &s);
+
+// The modes the program found are back: canonical, echoing, as before.
+void expect_as_found(const terminal_session &s);
+// Esc at the main menu: the program ends with status 0 and leaves the
+// terminal as it found it.
+void quit_at_menu(terminal_session &s);
+
+// A transcript screen ("\f" for a cleared screen) as a terminal shows it,
+// the bytes as they are: the clear sequence, and a line feed as CR LF.
+std::string on_screen(const std::string &text);
+// The same at a UTF-8 terminal, from GBK.
+std::string as_shown(const std::string &gbk);
+std::string gbk_to_utf8(const std::string &gbk);
