@@ -22,7 +22,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
-  message(WARNING "No LICENSE at the top of the sources: the Windows zip goes without one")
+  message(STATUS "No LICENSE at the top of the sources: the Windows zip goes without one")
 endif()
 
 set(CPACK_GENERATOR ZIP)

@@ -2,6 +2,8 @@
 # programs on the Windows backend of the console layer, all five .exe files
 # side by side in the build folder, the tests under wine.
 set(ROSTER_PLATFORM windows)
+set(roster_encoding_files FILES ${PROJECT_SOURCE_DIR}/console/encoding/charset_names.cpp
+  FOLDERS console/encoding/windows)
 # mingw-w64's own C99 printf and scanf, not msvcrt's: every conversion gives
 # the bytes it gives on Linux. Windows 7 and later.
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 _WIN32_WINNT=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)

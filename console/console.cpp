@@ -46,11 +46,12 @@ void con_open()
     bool foreign = !charset.empty() && !charset_is_gbk(charset);
     if (keyboard && terminal_open(STDIN_FILENO, charset_is_utf8(charset)))
         source_use_terminal(keys_of(charset), foreign && input_conversion_open(charset));
-    FILE *sink = stdout;
-    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset)))
-        sink = converted;
-    setvbuf(sink, nullptr, _IONBF, 0);
-    output_reset(sink, screen);
+    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {
+        setvbuf(converted, nullptr, _IONBF, 0);
+        output_reset(converted, screen);
+    } else {
+        output_reset_fd(STDOUT_FILENO, screen);
+    }
 }
 
 void con_open_memory(const char *data, size_t size, FILE *to)

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include "console/encoding/gbk.h"
 
@@ -13,26 +17,57 @@ size_t index_of(unsigned char lead, unsigned char trail)
     return static_cast<size_t>(lead - gbk_lead_min) * 256 + trail;
 }
 
+// One GBK pair to UTF-8 at a time; 0 bytes when it maps to nothing.
+#ifdef _WIN32
+// Code page 936 to UTF-16, then to UTF-8.
+struct pair_converter {
+    bool ready = true;
+};
+
+size_t convert_pair(pair_converter &, char (&in)[2], utf8_char &c)
+{
+    wchar_t wide[2];
+    int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, in, 2, wide, 2);
+    if (n > 0)
+        n = WideCharToMultiByte(CP_UTF8, 0, wide, n, c.bytes, sizeof c.bytes, nullptr, nullptr);
+    return n > 0 ? size_t(n) : 0;
+}
+#else
+struct pair_converter {
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    bool ready = cd != reinterpret_cast<iconv_t>(-1);
+    ~pair_converter()
+    {
+        if (ready)
+            iconv_close(cd);
+    }
+};
+
+size_t convert_pair(pair_converter &conv, char (&in)[2], utf8_char &c)
+{
+    char *from = in, *to = c.bytes;
+    size_t in_left = sizeof in, out_left = sizeof c.bytes;
+    bool whole = iconv(conv.cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0;
+    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    return whole ? sizeof c.bytes - out_left : 0;
+}
+#endif
+
 } // namespace
 
 bool gbk_table_fill(gbk_table &t)
 {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    pair_converter conv;
+    if (!conv.ready)
         return false;
     t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});
     for (unsigned lead = gbk_lead_min; lead <= gbk_lead_max; ++lead) {
         for (unsigned trail = gbk_trail_min; trail <= gbk_trail_max; ++trail) {
             char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
-            char *from = in, *to = c.bytes;
-            size_t in_left = sizeof in, out_left = sizeof c.bytes;
-            if (iconv(cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
-                c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            c.len = static_cast<unsigned char>(convert_pair(conv, in, c));
         }
     }
-    iconv_close(cd);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
-#include <strings.h>
 
 #include "console/encoding/gbk.h"
 #include "console/platform/io.h"
@@ -12,11 +11,6 @@
 namespace {
 
 const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
-
-bool same_name(const std::string &a, const char *b)
-{
-    return strcasecmp(a.c_str(), b) == 0;
-}
 
 bool write_all(int fd, const char *p, size_t n)
 {
@@ -124,17 +118,6 @@ std::string locale_charset()
         charset = nl_langinfo(CODESET);
     setlocale(LC_ALL, before.c_str());
     return charset;
-}
-
-bool charset_is_gbk(const std::string &charset)
-{
-    return same_name(charset, "GBK") || same_name(charset, "GB2312") ||
-           same_name(charset, "GB18030") || same_name(charset, "CP936");
-}
-
-bool charset_is_utf8(const std::string &charset)
-{
-    return same_name(charset, "UTF-8") || same_name(charset, "UTF8");
 }
 
 FILE *open_converting_output(int fd, const std::string &charset)

@@ -1,8 +1,16 @@
 #include "console/output/output.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
+
+#include "console/platform/io.h"
+#include "console/platform/terminal.h"
+
+#ifdef _WIN32
+#define fwrite_unlocked fwrite // the sink of in-memory runs only: stdout goes through io
+#endif
 
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
@@ -14,12 +22,30 @@ char *out_next = out_buffer, *out_end = out_buffer + sizeof out_buffer;
 namespace {
 
 FILE *sink = stdout;
+int sink_fd = -1;    // written through the I/O table when there is no sink
 bool screen = false; // the sink is a terminal
+
+void put(const char *bytes, size_t size)
+{
+    if (sink) {
+        fwrite_unlocked(bytes, 1, size, sink);
+        return;
+    }
+    while (size > 0) {
+        std::ptrdiff_t n = io.write(sink_fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes += n;
+        size -= size_t(n);
+    }
+}
 
 void write_pending()
 {
     if (out_next > out_buffer)
-        fwrite_unlocked(out_buffer, 1, size_t(out_next - out_buffer), sink);
+        put(out_buffer, size_t(out_next - out_buffer));
     out_next = out_buffer;
 }
 
@@ -28,8 +54,15 @@ void write_pending()
 void output_reset(FILE *to, bool is_screen)
 {
     sink = to;
+    sink_fd = -1;
     screen = is_screen;
     out_next = out_buffer;
+}
+
+void output_reset_fd(int fd, bool is_screen)
+{
+    output_reset(nullptr, is_screen);
+    sink_fd = fd;
 }
 
 void out(const char *fmt, ...)
@@ -63,18 +96,26 @@ void out_spill(const char *bytes, size_t size)
         std::memcpy(out_next, bytes, size);
         out_next += size;
     } else {
-        fwrite_unlocked(bytes, 1, size, sink);
+        put(bytes, size);
     }
 }
 
 void con_flush()
 {
     write_pending();
-    fflush(sink);
+    if (sink)
+        fflush(sink);
 }
 
 void clear_screen()
 {
+    if (screen && terminal_clears_screen()) {
+        if (con_stopped_flag)
+            return;
+        con_flush(); // what was printed before it is cleared with the rest
+        terminal_clear_screen();
+        return;
+    }
     // Home, erase the screen, erase the scroll-back.
     out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }

@@ -14,3 +14,8 @@ void terminal_key_mode();
 void terminal_line_mode();
 // The state as found. Safe to call more than once.
 void terminal_restore();
+
+// Where the system's console clears its screen itself (Windows), the output
+// layer calls terminal_clear_screen in place of sending the ANSI codes.
+bool terminal_clears_screen();
+void terminal_clear_screen();

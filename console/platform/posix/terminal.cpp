@@ -106,6 +106,13 @@ void terminal_line_mode()
     tcsetattr(tty, TCSANOW, &line_mode);
 }
 
+bool terminal_clears_screen()
+{
+    return false; // the terminal takes the ANSI codes
+}
+
+void terminal_clear_screen() {}
+
 void terminal_restore()
 {
     if (tty < 0)

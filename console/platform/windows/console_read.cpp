@@ -1,0 +1,85 @@
+// Reading the console. A key read takes events one at a time, so what is
+// typed after the key stays in the console's input for the next read; a
+// line read is the console's own line input (ReadConsoleW with line input
+// and echo), which echoes keys typed ahead when it starts and leaves what
+// is typed after Enter in the input as well.
+#include "console/platform/windows/console_io.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/platform/windows/gbk_wide.h"
+#include "console/platform/windows/key_events.h"
+
+namespace {
+
+std::string left;  // read from the console, not yet taken
+size_t taken = 0;
+bool key_mode = false;
+
+bool read_key(HANDLE in)
+{
+    for (;;) {
+        INPUT_RECORD r;
+        DWORD n = 0;
+        if (!ReadConsoleInputW(in, &r, 1, &n) || n == 0)
+            return false;
+        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, left))
+            return true;
+    }
+}
+
+bool read_line(HANDLE in)
+{
+    std::wstring line;
+    wchar_t chunk[4096];
+    // A line longer than the chunk comes in more than one read.
+    while (line.empty() || line.back() != L'\n') {
+        DWORD n = 0;
+        if (!ReadConsoleW(in, chunk, DWORD(sizeof chunk / sizeof chunk[0]), &n, nullptr) || n == 0) {
+            // Ctrl-C ends a line read this way too: the program is ending, not the input.
+            if (console_interrupted())
+                Sleep(INFINITE);
+            break;
+        }
+        line.append(chunk, n);
+    }
+    if (line.empty() || line[0] == L'\x1a')
+        return false;
+    if (line.size() >= 2 && line[line.size() - 2] == L'\r' && line.back() == L'\n')
+        line.erase(line.size() - 2, 1);
+    wide_to_gbk(line.data(), line.size(), left);
+    return true;
+}
+
+} // namespace
+
+bool is_console(HANDLE h)
+{
+    DWORD mode;
+    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
+}
+
+std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size)
+{
+    if (taken == left.size()) {
+        left.clear();
+        taken = 0;
+        if (!(key_mode ? read_key(in) : read_line(in)))
+            return 0;
+    }
+    size_t n = std::min(size, left.size() - taken);
+    std::memcpy(to, left.data() + taken, n);
+    taken += n;
+    return std::ptrdiff_t(n);
+}
+
+void console_key_mode(bool on)
+{
+    key_mode = on;
+}
+
+bool console_input_left()
+{
+    return taken < left.size();
+}
