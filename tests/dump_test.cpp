@@ -35,6 +35,7 @@ dump_result run_dump(const std::vector<std::string> &args,
     how.out = dir.path + "/.out";
     how.err = dir.path + "/.err";
     how.args = args;
+    how.wrapped = true;
     int wstatus = 0;
     waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
     dump_result r;
