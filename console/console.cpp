@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "console/encoding/charset.h"
+#include "console/encoding/gbk_holds.h"
+#include "console/encoding/terminal_charset.h"
 #include "console/input/source.h"
 #include "console/platform/io.h"
 #include "console/platform/terminal.h"
@@ -13,11 +15,16 @@ namespace {
 
 FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
 
-key_charset keys_of(const std::string &charset)
+// Whether GBK holds what the terminal sends: everything at a GBK terminal,
+// not the four-byte characters of GB18030, and at any other terminal what
+// iconv can convert.
+using holds_function = bool (*)(const char *, size_t);
+
+holds_function holds_of(typed_charset cs, bool convert)
 {
-    if (charset_is_utf8(charset))
-        return KEYS_UTF8;
-    return charset_is_gbk(charset) ? KEYS_GBK : KEYS_SINGLE_BYTE;
+    if (cs == TYPED_GB18030)
+        return gb18030_char_in_gbk;
+    return convert ? gbk_holds : nullptr;
 }
 
 } // namespace
@@ -29,6 +36,7 @@ void con_reset()
         converted = nullptr;
     }
     input_conversion_close();
+    gbk_holds_close();
     terminal_restore();
     source_reset_fd(-1);
     output_reset(stdout, false);
@@ -42,10 +50,13 @@ void con_open()
     bool keyboard = io.is_terminal(STDIN_FILENO);
     bool screen = io.is_terminal(STDOUT_FILENO);
     // Through pipes and files the GBK bytes pass unchanged both ways.
-    std::string charset = keyboard || screen ? locale_charset() : "";
+    std::string charset = keyboard || screen ? terminal_charset_here() : "";
     bool foreign = !charset.empty() && !charset_is_gbk(charset);
-    if (keyboard && terminal_open(STDIN_FILENO, charset_is_utf8(charset)))
-        source_use_terminal(keys_of(charset), foreign && input_conversion_open(charset));
+    if (keyboard && terminal_open(STDIN_FILENO)) {
+        typed_charset cs = typed_charset_of(charset);
+        bool convert = foreign && input_conversion_open(charset) && gbk_holds_open(charset);
+        source_use_terminal(cs, holds_of(cs, convert), convert);
+    }
     if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {
         setvbuf(converted, nullptr, _IONBF, 0);
         output_reset(converted, screen);
@@ -63,7 +74,7 @@ void con_open_memory(const char *data, size_t size, FILE *to)
 
 int con_close()
 {
-    con_flush();
+    end_screen_line();
     int status = con_status();
     con_reset();
     return status;

@@ -3,9 +3,12 @@
 //
 // In layers, each calling only those below it:
 //   readers/   read_key, the line reads, the prompts
-//   input/     the read-ahead and the current line, key decoding
-//   output/    the output buffer, clear screen, the stopped run
-//   encoding/  the GBK byte rules, the terminal's character set (iconv)
+//   input/     the read-ahead and the current line, key decoding, and at a
+//              terminal the keyboard with its line editor
+//   output/    the output buffer, clear screen, the echo of an answer being
+//              edited, the stopped run
+//   encoding/  the GBK byte rules, the terminal's character set from the
+//              locale, how its characters are made and how wide, iconv
 //   platform/  the terminal's modes and signals, the I/O table; one backend
 //              per platform (posix/)
 // This file starts and ends a run over all of them.

@@ -11,6 +11,7 @@
 #include "archive/writer.h"
 #include "io_seam.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -48,24 +49,17 @@ int failing_close(int fd)
 
 struct archive_writer : ::testing::Test {
     io_replaced seam;
-    std::string dir, path;
+    temp_dir dir;
+    std::string path;
     const std::string first = std::string(208, 'a'), second = std::string(208, 'b');
 
     void SetUp() override
     {
-        char pattern[] = "/tmp/roster-writer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        path = dir + "/a.txt";
+        path = dir.path + "/a.txt";
         write_script.clear();
         write_calls = 0;
         size_added_by_others = 0;
         io.write = scripted_write;
-    }
-    void TearDown() override
-    {
-        unlink(path.c_str());
-        rmdir(dir.c_str());
     }
     // The first record written whole, then `second` under the script.
     bool append_second(const std::vector<long> &script)

@@ -13,6 +13,7 @@
 #include "io_seam.h"
 #include "memory_console.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -35,25 +36,6 @@ namespace {
 
 using namespace early_expect;
 
-// Runs in a fresh directory and goes back where it was.
-struct temp_workdir {
-    char *home = getcwd(nullptr, 0);
-    std::string dir;
-    temp_workdir()
-    {
-        char pattern[] = "/tmp/roster-close-XXXXXX";
-        dir = mkdtemp(pattern);
-        EXPECT_EQ(chdir(dir.c_str()), 0);
-    }
-    ~temp_workdir()
-    {
-        EXPECT_EQ(chdir(home), 0);
-        unlink((dir + "/a.txt").c_str());
-        rmdir(dir.c_str());
-        free(home);
-    }
-};
-
 TEST(early_close, a_failed_close_is_reported_with_status_1)
 {
     const fields a = {"1", "A", 1, "man", "d", "a", "t", "e"};
@@ -68,7 +50,7 @@ TEST(early_close, a_failed_close_is_reported_with_status_1)
     };
     for (const variant_case &c : cases) {
         SCOPED_TRACE(c.size);
-        temp_workdir work;
+        inside_temp_dir work;
         early::reset_stu();
         memory_console con(typed(a) + "n\n");
         io_replaced seam;
@@ -80,20 +62,20 @@ TEST(early_close, a_failed_close_is_reported_with_status_1)
         EXPECT_TRUE(con_stopped());
         EXPECT_EQ(con_close(), 1);
         // The record was written before the close failed.
-        EXPECT_EQ(read_file(work.dir + "/a.txt"), record(a, c.size));
+        EXPECT_EQ(read_file(work.dir.path + "/a.txt"), record(a, c.size));
     }
 }
 
 TEST(early_close, a_normal_close_leaves_the_run_going)
 {
     const fields a = {"1", "A", 1, "man", "d", "a", "t", "e"};
-    temp_workdir work;
+    inside_temp_dir work;
     early::reset_stu();
     memory_console con(typed(a) + "n\n");
     early::First(early::first_edition);
     EXPECT_EQ(con.output(), first_student());
     EXPECT_FALSE(con_stopped());
-    EXPECT_EQ(read_file(work.dir + "/a.txt"), record(a, first_size));
+    EXPECT_EQ(read_file(work.dir.path + "/a.txt"), record(a, first_size));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-const std::string man_dir = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/../man/";
+// The pages as configured, with their .TH line filled in.
+const std::string man_dir = ROSTER_MAN_DIR "/";
 
 struct rendered {
     std::string out, err;
@@ -56,9 +58,31 @@ TEST(man_pages, render_without_warnings)
         rendered r = render(man_dir + p.program + ".1");
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
-        for (const char *section : {"NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS"})
-            EXPECT_NE(r.out.find(section), std::string::npos) << section;
+        for (const char *section : {"NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "ENVIRONMENT", "FILES",
+                                    "EXAMPLES", "SEE ALSO"})
+            EXPECT_NE(r.out.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
         EXPECT_NE(r.out.find(p.program), std::string::npos);
+        // The heading as configured: a real date and the release's version.
+        std::regex heading("\n\\.TH [A-Z_]+ 1 [0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01]) \"roster [0-9.]+\" "
+                           "\"User Commands\"\n");
+        EXPECT_TRUE(std::regex_search(read_file(man_dir + p.program + ".1"), heading));
+    }
+}
+
+// Each page points to all the other programs of the family.
+TEST(man_pages, see_also_names_every_other_program)
+{
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.program);
+        std::string source = read_file(man_dir + p.program + ".1");
+        size_t see_also = source.find(".SH SEE ALSO");
+        ASSERT_NE(see_also, std::string::npos);
+        for (const auto &other : pages) {
+            if (other.program == p.program)
+                continue;
+            EXPECT_NE(source.find(std::string(".BR ") + other.program + " (1)", see_also), std::string::npos)
+                << other.program;
+        }
     }
 }
 

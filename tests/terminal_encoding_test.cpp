@@ -61,7 +61,7 @@ TEST(terminal_encoding, a_gbk_terminal_gets_and_gives_the_gbk_bytes_unchanged)
         type(s, "q");
         ASSERT_TRUE(wait_for(s, menu_shown, s.screen.size()));
         quit_at_menu(s);
-        EXPECT_EQ(s.screen, on_screen(menu() + not_entered + pause_prompt + menu() + farewell()));
+        EXPECT_EQ(s.screen, on_screen(menu() + not_entered + pause_prompt + menu() + farewell() + "\n"));
     }
     terminal_session s;
     ASSERT_TRUE(start_on_terminal(s, ROSTER_FULL, gbk_locale));

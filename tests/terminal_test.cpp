@@ -13,10 +13,11 @@ using namespace transcript;
 
 const std::string menu_shown = as_shown(menu());
 
-// A key refused before any entry, one key at the pause prompt, then Esc.
+// A key refused before any entry, one key at the pause prompt, then Esc;
+// the run ends the farewell's line.
 std::string refused_then_farewell()
 {
-    return menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell());
+    return menu_shown + as_shown(std::string(not_entered) + pause_prompt + menu() + farewell() + "\n");
 }
 
 // Types one key at the main menu and waits for the menu to be drawn again.
@@ -29,15 +30,17 @@ void press_at_menu(terminal_session &s, const std::string &key)
     EXPECT_EQ(count_shown(s, menu_shown), shown + 1) << testing::PrintToString(key);
 }
 
-// Item 1 at the keyboard: answers typed as lines, with Enter.
+// Item 1 at the keyboard: answers typed as lines, with Enter, each once the
+// one before has shown.
 void enter_students(terminal_session &s, const char *const answers[], size_t count)
 {
     ASSERT_TRUE(wait_for(s, menu_shown));
     type(s, "1");
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_num)));
     for (size_t i = 0; i < count; ++i) {
-        ASSERT_TRUE(wait_canonical(s, true));
+        size_t from = s.screen.size();
         type(s, std::string(answers[i]) + "\r");
+        ASSERT_TRUE(wait_for(s, "\r\n", from)) << answers[i];
     }
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
 }
@@ -49,7 +52,7 @@ size_t enter_nobody(terminal_session &s)
 {
     const char *const answers[] = {"0", "A", "1", "m", "b", "t", "e", "a"};
     enter_students(s, answers, std::size(answers));
-    if (testing::Test::HasFatalFailure() || !wait_canonical(s, false))
+    if (testing::Test::HasFatalFailure())
         return 0;
     size_t from = s.screen.size();
     type(s, "k");
@@ -75,7 +78,7 @@ TEST(terminal, keys_without_an_item_redraw_the_menu_unechoed_and_a_lone_esc_quit
     std::string expected;
     for (size_t i = 0; i < std::size(keys); ++i)
         expected += menu_shown;
-    EXPECT_EQ(s.screen.substr(mark), expected + as_shown(farewell()));
+    EXPECT_EQ(s.screen.substr(mark), expected + as_shown(farewell() + "\n"));
 }
 
 TEST(terminal, a_key_before_any_entry_is_refused_and_the_program_runs_on)
@@ -113,7 +116,6 @@ TEST(terminal, typed_chinese_lands_in_the_archive_as_gbk)
     const char *const answers[] = {"17", u8"张三李\x7f", "20", "man", "2001/02/03",
                                    "13800000000", "tom@example.com", u8"北京\U0001F600", "0"};
     enter_students(s, answers, std::size(answers));
-    EXPECT_TRUE(terminal_modes(s).c_iflag & IUTF8) << "line reads at a UTF-8 terminal";
     type(s, "x");
     ASSERT_TRUE(wait_for(s, menu_shown, s.screen.find(gbk_to_utf8(pause_prompt))));
     quit_at_menu(s);
@@ -128,7 +130,7 @@ TEST(terminal, end_of_input_in_a_line_read_ends_the_run_and_restores_the_termina
     ASSERT_TRUE(wait_for(s, menu_shown));
     type(s, "1");
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_num)));
-    ASSERT_TRUE(wait_canonical(s, true));
+    EXPECT_FALSE(terminal_modes(s).c_lflag & (ICANON | ECHO)) << "a line read is raw too: the program edits";
     type(s, "\x04"); // Ctrl-D on an empty line
     ASSERT_TRUE(wait_end(s));
     EXPECT_EQ(s.status, 0);

@@ -1,9 +1,7 @@
 #include "console/encoding/charset.h"
 
 #include <cerrno>
-#include <clocale>
 #include <iconv.h>
-#include <langinfo.h>
 
 #include "console/encoding/gbk.h"
 #include "console/platform/io.h"
@@ -109,16 +107,6 @@ int cookie_close(void *c)
 }
 
 } // namespace
-
-std::string locale_charset()
-{
-    std::string before = setlocale(LC_ALL, nullptr);
-    std::string charset;
-    if (setlocale(LC_ALL, ""))
-        charset = nl_langinfo(CODESET);
-    setlocale(LC_ALL, before.c_str());
-    return charset;
-}
 
 FILE *open_converting_output(int fd, const std::string &charset)
 {

@@ -5,12 +5,8 @@
 #include <cstdio>
 #include <string>
 
-// The character set of the user's locale, as setlocale(LC_ALL, "") and
-// nl_langinfo(CODESET) name it. The program itself stays in the "C" locale.
-std::string locale_charset();
 // GBK, GB2312, GB18030 and CP936 all show the system's GBK bytes as they are.
 bool charset_is_gbk(const std::string &charset);
-bool charset_is_utf8(const std::string &charset);
 
 // A stream that writes to `fd`, converting from GBK to `charset`; a GBK
 // character split between two flushes is held back until it is whole.

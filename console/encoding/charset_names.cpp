@@ -1,4 +1,4 @@
-// Names of character sets, the same on every platform.
+// The names of the character sets that show GBK as it is, on every platform.
 #include "console/encoding/charset.h"
 
 #include <strings.h>
@@ -16,9 +16,4 @@ bool charset_is_gbk(const std::string &charset)
 {
     return same_name(charset, "GBK") || same_name(charset, "GB2312") ||
            same_name(charset, "GB18030") || same_name(charset, "CP936");
-}
-
-bool charset_is_utf8(const std::string &charset)
-{
-    return same_name(charset, "UTF-8") || same_name(charset, "UTF8");
 }

@@ -1,6 +1,9 @@
-// Key codes, and a key press at a terminal decoded from the bytes it sends:
-// an escape sequence or a multi-byte character is one key.
+// Key codes, and the code of a key press decoded from the bytes a terminal
+// sends (typed_keys.h): an escape sequence or a multi-byte character is one
+// key.
 #pragma once
+
+#include "console/input/typed_keys.h"
 
 // Key codes that are not one byte: made up above the byte range.
 enum {
@@ -9,10 +12,7 @@ enum {
     KEY_OTHER = 1000, // an escape sequence or a multi-byte character: matches no item
 };
 
-// How the terminal's characters are made of bytes.
-enum key_charset { KEYS_SINGLE_BYTE, KEYS_UTF8, KEYS_GBK };
-
-// `first` is the byte that began the key; `next` gives the byte that follows
-// if one comes within a short delay, else -1. Returns the byte itself, KEY_ESC
-// for a lone Esc, or KEY_OTHER.
-int decode_key(unsigned char first, key_charset charset, int (*next)());
+// The code of key `k`, whose first byte is `first`: the byte itself (a
+// control byte, Enter as 13, an ASCII character, any byte of a single-byte
+// charset), KEY_ESC for a lone Esc, or KEY_OTHER.
+int key_code(const typed_key &k, unsigned char first, typed_charset cs);

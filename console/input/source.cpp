@@ -4,28 +4,22 @@
 #include <cstring>
 #include <string>
 
-#include "console/encoding/charset.h"
+#include "console/input/keyboard.h"
 #include "console/output/output.h"
 #include "console/platform/io.h"
-#include "console/platform/terminal.h"
 
 line_buffer current_line;
 
 namespace {
 
 const size_t chunk = 1 << 16;
-// How long the rest of an escape sequence or character may take to come;
-// nothing within it after an Esc means the Esc key itself.
-const int key_delay_ms = 100;
 
 struct source {
     int fd = -1;           // -1: memory only
     std::string ahead;     // read but not yet taken
     size_t pos = 0;
     bool ended = false;
-    bool terminal = false;
-    bool convert = false;
-    key_charset keys = KEYS_SINGLE_BYTE;
+    bool terminal = false; // a keyboard: lines come edited, one at a time (keyboard.h)
 };
 
 source src;
@@ -54,17 +48,11 @@ bool refill()
         return false;
     }
     con_flush(); // the read may wait: the prompt must be on screen
-    size_t old = src.ahead.size();
-    if (src.convert) {
-        // A read may end inside a character: read on until one is whole.
-        char typed[4096];
-        while (src.ahead.size() == old && !src.ended) {
-            std::ptrdiff_t n = read_some(typed, sizeof typed);
-            src.ended = n <= 0;
-            convert_input(typed, n > 0 ? size_t(n) : 0, src.ended, src.ahead);
-        }
-        return src.ahead.size() > old;
+    if (src.terminal) {
+        src.ended = !keyboard_line(src.ahead);
+        return !src.ended;
     }
+    size_t old = src.ahead.size();
     src.ahead.resize(old + chunk);
     std::ptrdiff_t n = read_some(&src.ahead[old], chunk);
     src.ahead.resize(old + (n > 0 ? size_t(n) : 0));
@@ -75,41 +63,6 @@ bool refill()
     return true;
 }
 
-// One byte from the terminal, waiting at most `ms` (forever when negative);
-// -1 when none came.
-int terminal_byte(int ms)
-{
-    if (ms >= 0) {
-        int r;
-        do
-            r = io.wait_input(src.fd, ms);
-        while (r < 0 && errno == EINTR);
-        if (r <= 0)
-            return -1;
-    }
-    unsigned char b;
-    return read_some(reinterpret_cast<char *>(&b), 1) == 1 ? b : -1;
-}
-
-int following_byte()
-{
-    return terminal_byte(key_delay_ms);
-}
-
-// One key press, in key mode for that one read. Bytes are read one at a
-// time so that what is typed after the key stays with the terminal.
-int terminal_key()
-{
-    terminal_key_mode();
-    con_flush(); // after the switch, so a key typed at the prompt is never echoed
-    int first = terminal_byte(-1);
-    int key = first < 0 ? KEY_ENDED : decode_key(static_cast<unsigned char>(first), src.keys, following_byte);
-    terminal_line_mode();
-    if (key == KEY_ENDED)
-        src.ended = true;
-    return key;
-}
-
 } // namespace
 
 void source_reset_fd(int fd)
@@ -117,6 +70,7 @@ void source_reset_fd(int fd)
     src = source();
     src.fd = fd;
     current_line = line_buffer();
+    keyboard_reset(-1, TYPED_UTF8, nullptr, false);
 }
 
 void source_reset_memory(const char *data, size_t size)
@@ -125,17 +79,20 @@ void source_reset_memory(const char *data, size_t size)
     src.ahead.assign(data, size);
 }
 
-void source_use_terminal(key_charset keys, bool convert)
+void source_use_terminal(typed_charset cs, bool (*holds)(const char *, size_t), bool convert)
 {
     src.terminal = true;
-    src.keys = keys;
-    src.convert = convert;
+    keyboard_reset(src.fd, cs, holds, convert);
 }
 
 int source_key()
 {
-    if (src.terminal && src.pos == src.ahead.size() && !src.ended)
-        return terminal_key();
+    if (src.terminal && src.pos == src.ahead.size() && !src.ended) {
+        con_flush(); // the prompt must be on screen
+        int key = keyboard_key();
+        src.ended = key == KEY_ENDED;
+        return key;
+    }
     if (src.pos == src.ahead.size() && !refill())
         return KEY_ENDED;
     return static_cast<unsigned char>(src.ahead[src.pos++]);

@@ -11,10 +11,10 @@
 // Each drops what was read ahead and the current line.
 void source_reset_fd(int fd);
 void source_reset_memory(const char *data, size_t size);
-// The fd is a terminal (already opened as one): a key read takes one key
-// press in key mode, typed in `keys`; with `convert`, each typed line is
-// converted to GBK as it is read.
-void source_use_terminal(key_charset keys, bool convert);
+// The fd is a terminal, opened raw: a key read takes one key press and a
+// line read one edited answer from the keyboard (keyboard.h), whose
+// characters are made as `cs` makes them; `holds` and `convert` as there.
+void source_use_terminal(typed_charset cs, bool (*holds)(const char *, size_t), bool convert);
 
 // The next key: a byte, or at a terminal KEY_ESC / KEY_OTHER for what a
 // key sent; KEY_ENDED at end of input.

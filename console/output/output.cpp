@@ -9,7 +9,7 @@
 #include "console/platform/terminal.h"
 
 #ifdef _WIN32
-#define fwrite_unlocked fwrite // the sink of in-memory runs only: stdout goes through io
+#define fwrite_unlocked fwrite // only in-memory runs write to a stream there
 #endif
 
 // Output gathers here and goes to the sink in large writes; the sink itself
@@ -24,28 +24,37 @@ namespace {
 FILE *sink = stdout;
 int sink_fd = -1;    // written through the I/O table when there is no sink
 bool screen = false; // the sink is a terminal
+bool line_started = false; // the terminal's cursor is not at the start of a line
 
-void put(const char *bytes, size_t size)
+// False when `fd` has gone.
+bool write_all(int fd, const char *p, size_t left)
 {
-    if (sink) {
-        fwrite_unlocked(bytes, 1, size, sink);
-        return;
-    }
-    while (size > 0) {
-        std::ptrdiff_t n = io.write(sink_fd, bytes, size);
+    while (left > 0) {
+        std::ptrdiff_t n = io.write(fd, p, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return;
-        bytes += n;
-        size -= size_t(n);
+            return false;
+        p += n;
+        left -= size_t(n);
     }
+    return true;
+}
+
+void write_to_sink(const char *bytes, size_t size)
+{
+    if (size == 0)
+        return;
+    if (sink)
+        fwrite_unlocked(bytes, 1, size, sink);
+    else
+        write_all(sink_fd, bytes, size);
+    line_started = bytes[size - 1] != '\n';
 }
 
 void write_pending()
 {
-    if (out_next > out_buffer)
-        put(out_buffer, size_t(out_next - out_buffer));
+    write_to_sink(out_buffer, size_t(out_next - out_buffer));
     out_next = out_buffer;
 }
 
@@ -56,6 +65,7 @@ void output_reset(FILE *to, bool is_screen)
     sink = to;
     sink_fd = -1;
     screen = is_screen;
+    line_started = false;
     out_next = out_buffer;
 }
 
@@ -96,7 +106,7 @@ void out_spill(const char *bytes, size_t size)
         std::memcpy(out_next, bytes, size);
         out_next += size;
     } else {
-        put(bytes, size);
+        write_to_sink(bytes, size);
     }
 }
 
@@ -114,8 +124,26 @@ void clear_screen()
             return;
         con_flush(); // what was printed before it is cleared with the rest
         terminal_clear_screen();
+        line_started = false;
         return;
     }
     // Home, erase the screen, erase the scroll-back.
     out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+}
+
+void echo(int fd, const std::string &bytes)
+{
+    // When the terminal has gone, the read that follows ends the run.
+    write_all(fd, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        line_started = bytes.back() != '\n';
+}
+
+void end_screen_line()
+{
+    con_flush();
+    if (screen && line_started)
+        write_to_sink("\n", 1);
+    if (sink)
+        fflush(sink);
 }

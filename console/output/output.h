@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/output/stop.h"
 
@@ -35,3 +36,10 @@ inline void out_text(const char *text)
 }
 void con_flush();
 void clear_screen();
+
+// What a line read shows as it edits an answer (in the terminal's own
+// charset, so never converted): written to the terminal `fd` at once.
+void echo(int fd, const std::string &bytes);
+// At a terminal, one line end if the cursor is not at the start of a line,
+// so that what comes after the run (the shell's prompt) starts on its own.
+void end_screen_line();

@@ -1,17 +1,16 @@
-// The terminal on standard input: its state as found, the key mode that one
-// key read switches to, and the way back on every way out of the program.
+// The terminal on standard input: its state as found, the raw mode the run
+// reads it in, and the way back on every way out of the program.
 // Platform-neutral; each backend (posix/terminal.cpp) implements it.
 #pragma once
 
-// Saves the terminal's state, puts it in line mode (canonical, echo; IUTF8
-// when `utf8`, so that Backspace takes a whole typed character) and arranges
-// for the state as found to come back at exit and on the signals that end
-// or suspend the program. False when `fd` is no terminal.
-bool terminal_open(int fd, bool utf8);
-// Non-canonical, no echo, carriage return kept: for one key read.
-void terminal_key_mode();
-// Back to line mode after the key.
-void terminal_line_mode();
+// Saves the terminal's state, puts it in raw mode for the whole run and
+// arranges for the state as found to come back at exit and on the signals
+// that end or suspend the program (and raw mode again on resume). Raw: every
+// byte typed goes to the program at once, unechoed, Enter as carriage
+// return (13); the keys that raise signals (Ctrl-C, Ctrl-Z, Ctrl-\) still
+// do, so that the program ends or stops as it would in line mode. The
+// program reads keys and edits lines itself. False when `fd` is no terminal.
+bool terminal_open(int fd);
 // The state as found. Safe to call more than once.
 void terminal_restore();
 

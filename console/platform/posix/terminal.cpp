@@ -9,10 +9,9 @@
 namespace {
 
 int tty = -1;
-termios found, line_mode, key_mode;
-// What the terminal is in now, for the resume handler.
-enum { AS_FOUND, LINE_MODE, KEY_MODE };
-volatile sig_atomic_t mode = AS_FOUND;
+termios found, raw;
+// Whether the terminal is in raw mode now, for the resume handler.
+volatile sig_atomic_t is_raw = 0;
 bool catching_suspend = false;
 
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -43,8 +42,8 @@ void on_resume(int)
     int saved_errno = errno;
     if (catching_suspend)
         set_handler(SIGTSTP, on_signal);
-    if (mode != AS_FOUND)
-        tcsetattr(tty, TCSANOW, mode == KEY_MODE ? &key_mode : &line_mode);
+    if (is_raw)
+        tcsetattr(tty, TCSANOW, &raw);
     errno = saved_errno;
 }
 
@@ -66,21 +65,17 @@ void restore_at_exit()
 
 } // namespace
 
-bool terminal_open(int fd, bool utf8)
+bool terminal_open(int fd)
 {
     if (tcgetattr(fd, &found) != 0)
         return false;
     bool first = tty < 0;
     tty = fd;
-    line_mode = found;
-    line_mode.c_lflag |= ICANON | ECHO;
-    if (utf8)
-        line_mode.c_iflag |= IUTF8;
-    key_mode = line_mode;
-    key_mode.c_lflag &= ~(ICANON | ECHO);
-    key_mode.c_iflag &= ~ICRNL; // Enter reads as 13, as on the console
-    key_mode.c_cc[VMIN] = 1;
-    key_mode.c_cc[VTIME] = 0;
+    raw = found;
+    raw.c_lflag &= ~(ICANON | ECHO); // ISIG stays as found
+    raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
     if (first) {
         for (int sig : ending_signals)
             catch_unless_ignored(sig, on_signal);
@@ -88,22 +83,9 @@ bool terminal_open(int fd, bool utf8)
         set_handler(SIGCONT, on_resume);
         atexit(restore_at_exit);
     }
-    mode = LINE_MODE;
-    if (line_mode.c_lflag != found.c_lflag || line_mode.c_iflag != found.c_iflag)
-        tcsetattr(tty, TCSANOW, &line_mode);
+    is_raw = 1;
+    tcsetattr(tty, TCSANOW, &raw);
     return true;
-}
-
-void terminal_key_mode()
-{
-    mode = KEY_MODE;
-    tcsetattr(tty, TCSANOW, &key_mode);
-}
-
-void terminal_line_mode()
-{
-    mode = LINE_MODE; // first, so that a resume in between cannot bring key mode back
-    tcsetattr(tty, TCSANOW, &line_mode);
 }
 
 bool terminal_clears_screen()
@@ -117,6 +99,6 @@ void terminal_restore()
 {
     if (tty < 0)
         return;
-    mode = AS_FOUND;
+    is_raw = 0;
     tcsetattr(tty, TCSANOW, &found);
 }

@@ -1,7 +1,7 @@
 // The Windows console behind standard input and output, as the I/O table
-// (io.cpp) and the terminal (terminal.cpp) reach it. To the layers above
-// it is a GBK terminal: reads give GBK bytes and writes take them, whatever
-// code page the console is in.
+// (io.cpp), the terminal (terminal.cpp) and the keyboard reach it. To the
+// layers above it is a GBK terminal: reads give GBK bytes and writes take
+// them, whatever code page the console is in.
 #pragma once
 #include <cstddef>
 
@@ -10,16 +10,10 @@
 // The handle is a console (input or screen buffer).
 bool is_console(HANDLE h);
 
-// Reads from the console input: in key mode the bytes of one key press
-// (key_events.h), else one line typed with the console's own editing, as
-// GBK, Enter as a line feed. Bytes the caller had no room for are kept
-// for the next read. 0 at end of input: the console closed, or Ctrl-Z
-// typed at the start of a line (the Windows runtime's end of input).
+// Reads the console input as lines of the console's own line input
+// (console_keyboard.h); bytes the caller had no room for wait for the next
+// read. 0 at end of input.
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size);
-void console_key_mode(bool on);
-// Bytes of the last key press not yet taken: all of an escape sequence or
-// character comes at once, so nothing else is ever worth waiting for.
-bool console_input_left();
 
 // Shows GBK text on the console; the lead byte of a character cut off at
 // the end waits for the next write. Returns `size`, or -1 on failure.

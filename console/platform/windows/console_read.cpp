@@ -1,11 +1,13 @@
 // Reading the console. A key read takes events one at a time, so what is
 // typed after the key stays in the console's input for the next read; a
 // line read is the console's own line input (ReadConsoleW with line input
-// and echo), which echoes keys typed ahead when it starts and leaves what
-// is typed after Enter in the input as well.
+// and echo, the mode terminal.cpp keeps), which echoes the keys typed ahead
+// when it starts and leaves what is typed after Enter in the input as well.
 #include "console/platform/windows/console_io.h"
+#include "console/platform/windows/console_keyboard.h"
 
 #include <cstring>
+#include <io.h>
 #include <string>
 
 #include "console/platform/windows/gbk_wide.h"
@@ -13,23 +15,12 @@
 
 namespace {
 
-std::string left;  // read from the console, not yet taken
-size_t taken = 0;
-bool key_mode = false;
-
-bool read_key(HANDLE in)
+HANDLE handle_of(int fd)
 {
-    for (;;) {
-        INPUT_RECORD r;
-        DWORD n = 0;
-        if (!ReadConsoleInputW(in, &r, 1, &n) || n == 0)
-            return false;
-        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, left))
-            return true;
-    }
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
-bool read_line(HANDLE in)
+bool read_line(HANDLE in, std::string &to)
 {
     std::wstring line;
     wchar_t chunk[4096];
@@ -48,9 +39,13 @@ bool read_line(HANDLE in)
         return false;
     if (line.size() >= 2 && line[line.size() - 2] == L'\r' && line.back() == L'\n')
         line.erase(line.size() - 2, 1);
-    wide_to_gbk(line.data(), line.size(), left);
+    wide_to_gbk(line.data(), line.size(), to);
     return true;
 }
+
+// What io.read took from the console and had no room for.
+std::string left;
+size_t taken = 0;
 
 } // namespace
 
@@ -60,26 +55,33 @@ bool is_console(HANDLE h)
     return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
 }
 
+bool console_read_key(int fd, std::string &bytes)
+{
+    for (;;) {
+        INPUT_RECORD r;
+        DWORD n = 0;
+        if (!ReadConsoleInputW(handle_of(fd), &r, 1, &n) || n == 0)
+            return false;
+        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, bytes))
+            return true;
+    }
+}
+
+bool console_read_line(int fd, std::string &to)
+{
+    return read_line(handle_of(fd), to);
+}
+
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size)
 {
     if (taken == left.size()) {
         left.clear();
         taken = 0;
-        if (!(key_mode ? read_key(in) : read_line(in)))
+        if (!read_line(in, left))
             return 0;
     }
     size_t n = std::min(size, left.size() - taken);
     std::memcpy(to, left.data() + taken, n);
     taken += n;
     return std::ptrdiff_t(n);
-}
-
-void console_key_mode(bool on)
-{
-    key_mode = on;
-}
-
-bool console_input_left()
-{
-    return taken < left.size();
 }

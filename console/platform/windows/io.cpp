@@ -72,14 +72,14 @@ std::ptrdiff_t windows_write(int fd, const void *from, std::size_t size)
     return ok ? std::ptrdiff_t(n) : fail(error);
 }
 
-// A key read waits only for the rest of one key press, which the console
-// has already handed over whole.
-int windows_wait_input(int fd, int)
+// The console's input handle is signalled while events wait in it; a file
+// or a pipe is taken as ready.
+int windows_wait_input(int fd, int ms)
 {
     HANDLE h = handle_of(fd);
-    if (is_console(h))
-        return console_input_left() ? 1 : 0;
-    return 1;
+    if (!is_console(h))
+        return 1;
+    return WaitForSingleObject(h, ms < 0 ? INFINITE : DWORD(ms)) == WAIT_OBJECT_0 ? 1 : 0;
 }
 
 int windows_close(int fd)

@@ -1,8 +1,10 @@
 // The terminal on Windows: the console's input mode as found, the console's
-// own line input with echo for answers, and the way back at exit and when
-// Ctrl-C, Ctrl-Break, closing the window, logging off or shutting down ends
-// the program. A key read needs no mode of its own: it reads key events,
-// which no input mode changes (console_read.cpp).
+// own line input with echo for answers for the whole run, and the way back
+// at exit and when Ctrl-C, Ctrl-Break, closing the window, logging off or
+// shutting down ends the program. A key read needs no mode of its own: it
+// reads key events, which no input mode changes (console_read.cpp). The
+// console, not the program, edits the answers here: the keyboard of the
+// input layer is console/input/windows/keyboard.cpp.
 #include "console/platform/terminal.h"
 
 #include <cstdlib>
@@ -41,7 +43,7 @@ void restore_at_exit()
 
 } // namespace
 
-bool terminal_open(int fd, bool)
+bool terminal_open(int fd)
 {
     HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     DWORD mode;
@@ -56,16 +58,6 @@ bool terminal_open(int fd, bool)
     if (line_mode != mode)
         SetConsoleMode(h, line_mode);
     return true;
-}
-
-void terminal_key_mode()
-{
-    console_key_mode(true);
-}
-
-void terminal_line_mode()
-{
-    console_key_mode(false);
 }
 
 void terminal_restore()

@@ -1,0 +1,49 @@
+// The answer to a line read, edited as a console's line input edits it:
+// keys in, the answer's bytes and the screen output out. Platform-neutral:
+// the terminal backend gives it the typed bytes and writes what it returns.
+//
+// The prompt is already on the screen, printed by the program, and may hold
+// Chinese: the editor never returns to the start of the line, it moves
+// relative to where the answer starts (cursor left by columns, the changed
+// tail rewritten, the rest of the line erased, the cursor moved back).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "console/encoding/typed_chars.h"
+#include "console/input/typed_keys.h"
+
+struct line_editor {
+    typed_charset charset = TYPED_UTF8;
+    // Whether the store can hold a typed character, or bytes that form none;
+    // null: all of them, as they are. What it cannot hold is kept, and
+    // shown, as "?": the screen shows what is stored.
+    bool (*holds)(const char *p, size_t size) = nullptr;
+    std::string line;  // the answer so far, in the terminal's charset
+    size_t cursor = 0; // a byte offset into `line`, at a character's start
+    std::string shown; // what the screen shows from the answer's start
+    size_t shown_at = 0; // where the terminal's cursor is, as an offset into `shown`
+    std::vector<std::string> history; // earlier answers of this run
+    size_t recalled = 0; // the entry in `line` while recalling; history.size() for a new answer
+    std::string draft;   // the new answer, put aside while an earlier one is shown
+};
+
+// An answer is at most this long, as a terminal's own line is.
+const size_t answer_limit = 4095;
+
+enum edit_state {
+    EDIT_GOING,
+    EDIT_DONE,  // Enter: the answer is in `line`; the screen is on the next line
+    EDIT_ENDED, // Ctrl-D on an empty answer: end of input
+};
+
+// A new, empty answer; the history stays.
+void editor_start(line_editor &e);
+// One key, whose bytes begin at `bytes`; the screen output is appended.
+edit_state editor_key(line_editor &e, const typed_key &k, const char *bytes, std::string &screen);
+// The keys in bytes [p, p + n), until the answer ends or the bytes run out;
+// returns the bytes taken. A key cut short is left unless `more_may_come`
+// is false, when it is taken as it is.
+size_t editor_feed(line_editor &e, const char *p, size_t n, bool more_may_come, edit_state &state,
+                   std::string &screen);

@@ -1,0 +1,59 @@
+// The terminal's character set from the locale values, installed or not.
+#include <gtest/gtest.h>
+
+#include "console/encoding/terminal_charset.h"
+
+namespace {
+
+struct locale_case {
+    const char *lc_all, *lc_ctype, *lang;
+    const char *codeset; // as the installed locale gives it; null: not installed
+    const char *charset;
+};
+
+const char ascii[] = "ANSI_X3.4-1968";
+
+TEST(terminal_charset, locale_values_name_the_terminal_charset)
+{
+    const locale_case cases[] = {
+        {nullptr, nullptr, nullptr, ascii, "UTF-8"},          // nothing set: C
+        {"C", nullptr, nullptr, ascii, "UTF-8"},
+        {"POSIX", nullptr, nullptr, ascii, "UTF-8"},
+        {nullptr, nullptr, "C.UTF-8", "UTF-8", "UTF-8"},
+        {nullptr, nullptr, "xx_XX.UTF-8", nullptr, "UTF-8"},   // not installed
+        {nullptr, nullptr, "en_US", nullptr, "UTF-8"},
+        {nullptr, nullptr, "zh_CN.GBK", "GBK", "GBK"},
+        {nullptr, nullptr, "zh_CN.GBK", nullptr, "GBK"},
+        {nullptr, nullptr, "zh_CN.gbk", nullptr, "GBK"},
+        {nullptr, nullptr, "zh_CN.GB2312", nullptr, "GB2312"},
+        {nullptr, nullptr, "zh_CN.GB18030", "GB18030", "GB18030"},
+        {nullptr, nullptr, "zh_CN.gb-18030@euro", nullptr, "GB18030"},
+        {nullptr, nullptr, "zh_CN.UTF-8", "UTF-8", "UTF-8"},
+        {nullptr, nullptr, "de_DE.ISO-8859-1", "ISO-8859-1", "ISO-8859-1"}, // installed: its own
+        {nullptr, nullptr, "zh_TW.BIG5", nullptr, "UTF-8"},
+        // LC_ALL before LC_CTYPE before LANG; an empty value counts as unset.
+        {"zh_CN.GBK", "C.UTF-8", "C.UTF-8", nullptr, "GBK"},
+        {"", "zh_CN.GB18030", "C", nullptr, "GB18030"},
+        {nullptr, "", "zh_CN.GBK", nullptr, "GBK"},
+        {"C", nullptr, "zh_CN.GBK", ascii, "UTF-8"},
+    };
+    for (const locale_case &c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + (c.lc_all ? c.lc_all : "(unset)") +
+                     " LC_CTYPE=" + (c.lc_ctype ? c.lc_ctype : "(unset)") +
+                     " LANG=" + (c.lang ? c.lang : "(unset)"));
+        EXPECT_EQ(terminal_charset(c.lc_all, c.lc_ctype, c.lang, c.codeset), c.charset);
+    }
+}
+
+TEST(terminal_charset, each_charset_makes_characters_its_own_way)
+{
+    EXPECT_EQ(typed_charset_of("UTF-8"), TYPED_UTF8);
+    EXPECT_EQ(typed_charset_of("utf8"), TYPED_UTF8);
+    EXPECT_EQ(typed_charset_of("GBK"), TYPED_GBK);
+    EXPECT_EQ(typed_charset_of("GB2312"), TYPED_GBK);
+    EXPECT_EQ(typed_charset_of("CP936"), TYPED_GBK);
+    EXPECT_EQ(typed_charset_of("GB18030"), TYPED_GB18030);
+    EXPECT_EQ(typed_charset_of("ISO-8859-1"), TYPED_SINGLE_BYTE);
+}
+
+} // namespace
