@@ -8,6 +8,9 @@ int main(int argc, char **argv)
     case PARSE_HELP:
         print_usage(stdout);
         return 0;
+    case PARSE_VERSION:
+        print_version(stdout);
+        return 0;
     case PARSE_BAD:
         return 2;
     case PARSE_OK:

@@ -3,6 +3,6 @@
 
 int main()
 {
-    con_open();
+    con_open("roster_entry");
     return early::run_key_menu(early::entry_edition);
 }

@@ -3,6 +3,6 @@
 
 int main()
 {
-    con_open();
+    con_open("roster_first");
     return early::run_number_menu(early::first_edition);
 }

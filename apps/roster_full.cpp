@@ -3,6 +3,6 @@
 
 int main()
 {
-    con_open();
+    con_open("roster_full");
     return full::run_full(table_layout_a);
 }

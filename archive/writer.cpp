@@ -15,7 +15,9 @@ archive::~archive()
 
 bool archive_open(archive &a, const char *path)
 {
+    a.path = path;
     a.fd = io.open_append(path);
+    a.error = a.fd < 0 ? errno : 0;
     return a.fd >= 0;
 }
 
@@ -27,8 +29,10 @@ bool archive_append(archive &a, const void *block, size_t size)
         std::ptrdiff_t n = io.write(a.fd, p + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            a.error = n < 0 ? errno : EIO;
             break;
+        }
         done += size_t(n);
     }
     if (done == size)
@@ -53,5 +57,8 @@ bool archive_close(archive &a)
 {
     int fd = a.fd;
     a.fd = -1;
-    return io.close(fd) == 0;
+    if (io.close(fd) == 0)
+        return true;
+    a.error = errno;
+    return false;
 }

@@ -12,6 +12,8 @@ extern const char archive_file_name[];
 
 struct archive {
     int fd = -1;
+    const char *path = "";
+    int error = 0; // errno of the last step that failed
     archive() = default;
     archive(const archive &) = delete;
     archive &operator=(const archive &) = delete;

@@ -14,6 +14,7 @@
 namespace {
 
 FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
+bool standard_output = false; // the run writes standard output, closed at its end
 
 // Whether GBK holds what the terminal sends: everything at a GBK terminal,
 // not the four-byte characters of GB18030, and at any other terminal what
@@ -35,6 +36,7 @@ void con_reset()
         fclose(converted);
         converted = nullptr;
     }
+    standard_output = false;
     input_conversion_close();
     gbk_holds_close();
     terminal_restore();
@@ -43,9 +45,12 @@ void con_reset()
     stop_reset();
 }
 
-void con_open()
+void con_open(const char *program)
 {
     con_reset();
+    con_name(program);
+    io_start();
+    standard_output = true;
     source_reset_fd(STDIN_FILENO);
     bool keyboard = io.is_terminal(STDIN_FILENO);
     bool screen = io.is_terminal(STDOUT_FILENO);
@@ -75,6 +80,13 @@ void con_open_memory(const char *data, size_t size, FILE *to)
 int con_close()
 {
     end_screen_line();
+    // A close is the last chance to hear of a write that did not reach the file.
+    if (converted) {
+        output_checked(fclose(converted) == 0);
+        converted = nullptr;
+    }
+    if (standard_output)
+        output_checked(io.close(STDOUT_FILENO) == 0);
     int status = con_status();
     con_reset();
     return status;

@@ -26,7 +26,7 @@
 // and fuzzing run whole dialogues in-process this way). con_close writes
 // out what is buffered, resets the console (con_reset: the terminal as
 // found) and returns the exit status.
-void con_open();
+void con_open(const char *program);
 void con_open_memory(const char *data, size_t size, FILE *sink);
 int con_close();
 

@@ -17,39 +17,40 @@ size_t index_of(unsigned char lead, unsigned char trail)
     return static_cast<size_t>(lead - gbk_lead_min) * 256 + trail;
 }
 
-// One GBK pair to UTF-8 at a time; 0 bytes when it maps to nothing.
+// One GBK character; c.len stays 0 when it maps to nothing.
 #ifdef _WIN32
 // Code page 936 to UTF-16, then to UTF-8.
-struct pair_converter {
+struct converter {
     bool ready = true;
 };
 
-size_t convert_pair(pair_converter &, char (&in)[2], utf8_char &c)
+void convert(converter &, const char *gbk, size_t size, utf8_char &c)
 {
     wchar_t wide[2];
-    int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, in, 2, wide, 2);
+    int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk, int(size), wide, 2);
     if (n > 0)
         n = WideCharToMultiByte(CP_UTF8, 0, wide, n, c.bytes, sizeof c.bytes, nullptr, nullptr);
-    return n > 0 ? size_t(n) : 0;
+    if (n > 0)
+        c.len = static_cast<unsigned char>(n);
 }
 #else
-struct pair_converter {
+struct converter {
     iconv_t cd = iconv_open("UTF-8", "GBK");
     bool ready = cd != reinterpret_cast<iconv_t>(-1);
-    ~pair_converter()
+    ~converter()
     {
         if (ready)
             iconv_close(cd);
     }
 };
 
-size_t convert_pair(pair_converter &conv, char (&in)[2], utf8_char &c)
+void convert(converter &conv, const char *gbk, size_t size, utf8_char &c)
 {
-    char *from = in, *to = c.bytes;
-    size_t in_left = sizeof in, out_left = sizeof c.bytes;
-    bool whole = iconv(conv.cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0;
+    char *from = const_cast<char *>(gbk), *to = c.bytes;
+    size_t in_left = size, out_left = sizeof c.bytes;
+    if (iconv(conv.cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
+        c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
     iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
-    return whole ? sizeof c.bytes - out_left : 0;
 }
 #endif
 
@@ -57,15 +58,15 @@ size_t convert_pair(pair_converter &conv, char (&in)[2], utf8_char &c)
 
 bool gbk_table_fill(gbk_table &t)
 {
-    pair_converter conv;
-    if (!conv.ready)
+    converter cd;
+    if (!cd.ready)
         return false;
+    convert(cd, "\x80", 1, t.euro);
     t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});
     for (unsigned lead = gbk_lead_min; lead <= gbk_lead_max; ++lead) {
         for (unsigned trail = gbk_trail_min; trail <= gbk_trail_max; ++trail) {
-            char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
-            c.len = static_cast<unsigned char>(convert_pair(conv, in, c));
+            const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            convert(cd, in, sizeof in, t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))]);
         }
     }
     return true;
@@ -90,14 +91,14 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
             ++i;
             continue;
         }
-        if (is_gbk_lead(c) && i + 1 < size) {
-            const utf8_char &u = t.pairs[index_of(c, s[i + 1])];
-            if (u.len > 0) {
-                for (unsigned k = 0; k < u.len; ++k)
-                    *to++ = u.bytes[k];
-                i += 2;
-                continue;
-            }
+        const utf8_char *u = c == 0x80 ? &t.euro
+                             : is_gbk_lead(c) && i + 1 < size ? &t.pairs[index_of(c, s[i + 1])]
+                                                              : nullptr;
+        if (u && u->len > 0) {
+            for (unsigned k = 0; k < u->len; ++k)
+                *to++ = u->bytes[k];
+            i += c == 0x80 ? 1 : 2;
+            continue;
         }
         *to++ = '?';
         ++i;

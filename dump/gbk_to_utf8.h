@@ -12,12 +12,13 @@ struct utf8_char {
 
 struct gbk_table {
     std::vector<utf8_char> pairs; // indexed by (lead - 0x81) * 256 + trail
+    utf8_char euro{};             // the one-byte 0x80 of the GBK code page
 };
 
 // False when iconv has no GBK to UTF-8 conversion.
 bool gbk_table_fill(gbk_table &t);
 
-// Converts `size` bytes into `to`, which has room for 2 * size bytes (no
-// GBK character takes more than twice its bytes). A byte that begins no
+// Converts `size` bytes into `to`, which has room for 3 * size bytes (the
+// euro sign, one byte in GBK, takes three in UTF-8). A byte that begins no
 // GBK character becomes "?". Returns the bytes written.
 size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to);

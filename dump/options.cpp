@@ -12,13 +12,15 @@ const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &ear
 
 const char usage[] =
     "Usage: roster_dump [--layout full|entry|first] [--csv] [--utf8] [FILE]\n"
-    "Prints the records of a roster archive (default FILE: a.txt), one per line.\n"
+    "Prints the records of a roster archive (default FILE: a.txt; -: standard\n"
+    "input), one per line.\n"
     "\n"
     "  --layout NAME  record layout of the file: full (208 bytes, the default),\n"
     "                 entry (220 bytes) or first (216 bytes)\n"
     "  --csv          comma-separated values (RFC 4180) instead of tab-separated\n"
     "  --utf8         convert the GBK text to UTF-8 (done anyway at a UTF-8 terminal)\n"
-    "  --help         show this help and exit\n";
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n";
 
 } // namespace
 
@@ -35,14 +37,20 @@ void print_usage(FILE *to)
     std::fputs(usage, to);
 }
 
+void print_version(FILE *to)
+{
+    std::fprintf(to, "roster_dump (%s) %s\n", ROSTER_PROJECT, ROSTER_VERSION);
+}
+
 parse_result parse_options(int argc, char **argv, dump_options &opts)
 {
-    enum { OPT_LAYOUT = 256, OPT_CSV, OPT_UTF8, OPT_HELP };
+    enum { OPT_LAYOUT = 256, OPT_CSV, OPT_UTF8, OPT_HELP, OPT_VERSION };
     static const option longs[] = {
         {"layout", required_argument, nullptr, OPT_LAYOUT},
         {"csv", no_argument, nullptr, OPT_CSV},
         {"utf8", no_argument, nullptr, OPT_UTF8},
         {"help", no_argument, nullptr, OPT_HELP},
+        {"version", no_argument, nullptr, OPT_VERSION},
         {nullptr, 0, nullptr, 0},
     };
     opts.layout = &full_layout;
@@ -68,6 +76,8 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
             break;
         case OPT_HELP:
             return PARSE_HELP;
+        case OPT_VERSION:
+            return PARSE_VERSION;
         default: // getopt_long has said what was wrong
             print_usage(stderr);
             return PARSE_BAD;

@@ -36,8 +36,8 @@ void write_all(printer &p, const char *data, size_t size)
 void flush(printer &p)
 {
     if (p.utf8) {
-        if (p.converted.size() < 2 * p.used)
-            p.converted.resize(2 * p.used);
+        if (p.converted.size() < 3 * p.used)
+            p.converted.resize(3 * p.used);
         write_all(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
     } else {
         write_all(p, p.text.data(), p.used);
@@ -66,7 +66,7 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 {
     bool plain = true;
     for (size_t i = 0; i < len && plain; ++i)
-        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\\';
+        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\r' && s[i] != '\\';
     if (plain) {
         std::memcpy(to, s, len);
         return to + len;
@@ -76,9 +76,9 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
         if (is_gbk_lead(c) && i + 1 < len && is_gbk_trail(s[i + 1])) {
             *to++ = static_cast<char>(c);
             *to++ = static_cast<char>(s[++i]);
-        } else if (c == '\t' || c == '\n' || c == '\\') {
+        } else if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
             *to++ = '\\';
-            *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : '\\';
+            *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
         } else {
             *to++ = static_cast<char>(c);
         }
@@ -146,7 +146,7 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
             std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
-        p.converted.resize(2 * p.text.size());
+        p.converted.resize(3 * p.text.size());
     }
     return true;
 }

@@ -1,8 +1,8 @@
 // Printing decoded records as tab- or comma-separated lines.
 //
 // TSV: one header line of field names, then one line per record, fields
-// separated by a tab; a tab, line feed or backslash inside a text field is
-// written as \t, \n or \\ (the second byte of a GBK character is never
+// separated by a tab; a tab, line feed, carriage return or backslash inside
+// a text field is written as \t, \n, \r or \\ (the second byte of a GBK character is never
 // taken for a backslash). CSV: the same lines with commas, ended by CR LF,
 // a field quoted as RFC 4180 says when it holds a comma, quote, CR or LF.
 // Text fields end at their NUL; the bytes after it are not printed.

@@ -33,7 +33,8 @@ read_outcome read_records(const char *path, size_t record_size,
                           const std::function<void(const unsigned char *, size_t)> &each)
 {
     read_outcome r;
-    fd_closer file{open(path, open_flags)};
+    const bool standard_input = std::strcmp(path, "-") == 0;
+    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, open_flags)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;
@@ -71,6 +72,8 @@ read_outcome read_records(const char *path, size_t record_size,
 bool report_read(const char *path, const read_outcome &outcome, size_t record_size,
                  const char *layout_name)
 {
+    if (std::strcmp(path, "-") == 0)
+        path = "standard input";
     switch (outcome.status) {
     case READ_DONE:
         return true;

@@ -13,7 +13,8 @@ struct read_outcome {
 };
 
 // Hands `each` the file's whole records, `count` at a time; the records
-// before a trailing part record are all handed over.
+// before a trailing part record are all handed over. Path "-" is standard
+// input.
 read_outcome read_records(const char *path, size_t record_size,
                           const std::function<void(const unsigned char *records, size_t count)> &each);
 

@@ -104,16 +104,16 @@ void First(edition ed)
 {
     const dialogue &d = ed == entry_edition ? entry_dialogue : first_dialogue;
     archive file;
-    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return;
     do {
         if (!read_student(d) ||
-            !archive_checked(archive_append_record(file, d.layout, &stu), ARCHIVE_WRITE))
+            !archive_checked(archive_append_record(file, d.layout, &stu), ARCHIVE_WRITE, file))
             return;
     } while (wants_more());
     if (con_stopped())
         return;
-    archive_checked(archive_close(file), ARCHIVE_CLOSE);
+    archive_checked(archive_close(file), ARCHIVE_CLOSE, file);
 }
 
 } // namespace early

@@ -25,13 +25,13 @@ bool read_rest(student *rec)
 student *create()
 {
     archive file;
-    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN))
+    if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return nullptr;
     student *rec = new_student();
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
     if (!ask_lld("\t请输入学生学号:", rec->num) || !read_rest(rec) ||
-        !archive_checked(archive_append_record(file, full_layout, rec), ARCHIVE_WRITE)) {
+        !archive_checked(archive_append_record(file, full_layout, rec), ARCHIVE_WRITE, file)) {
         delete rec;
         return nullptr;
     }

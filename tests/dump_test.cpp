@@ -23,9 +23,10 @@ struct dump_result {
 };
 
 // Runs roster_dump with `args` in a fresh directory holding `files`
-// (name, bytes); `a.txt` is the default archive.
+// (name, bytes); `a.txt` is the default archive. Standard input is `input`.
 dump_result run_dump(const std::vector<std::string> &args,
-                     const std::vector<std::pair<std::string, std::string>> &files = {})
+                     const std::vector<std::pair<std::string, std::string>> &files = {},
+                     const std::string &input = "")
 {
     temp_dir dir;
     for (const auto &f : files)
@@ -34,8 +35,10 @@ dump_result run_dump(const std::vector<std::string> &args,
     how.dir = dir.path;
     how.out = dir.path + "/.out";
     how.err = dir.path + "/.err";
+    how.in = dir.path + "/.in";
     how.args = args;
     how.wrapped = true;
+    write_file(how.in, input);
     int wstatus = 0;
     waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
     dump_result r;
@@ -114,12 +117,12 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
 // A GBK character whose second byte is a backslash (0x5C).
 const char gbk_backslash[] = "\x95\x5c";
 
-TEST(dump_format, tsv_escapes_tab_line_feed_and_backslash_only)
+TEST(dump_format, tsv_escapes_tab_line_feed_carriage_return_and_backslash_only)
 {
-    std::string rec = full_record({1, "a\tb", 2, "m", "x\\y", "t", "e", "l1\nl2"});
+    std::string rec = full_record({1, "a\tb", 2, "m", "x\\y", "cr\r", "e", "l1\nl2"});
     put_text(rec, 74, gbk_backslash);
     dump_result r = run_dump({}, {{"a.txt", rec}});
-    EXPECT_EQ(r.out, std::string(full_header) + "1\ta\\tb\t2\tm\tx\\\\y\tt\t" + gbk_backslash + "\tl1\\nl2\n");
+    EXPECT_EQ(r.out, std::string(full_header) + "1\ta\\tb\t2\tm\tx\\\\y\tcr\\r\t" + gbk_backslash + "\tl1\\nl2\n");
 }
 
 TEST(dump_format, csv_quotes_as_rfc_4180)
@@ -135,12 +138,40 @@ TEST(dump_format, csv_quotes_as_rfc_4180)
 
 TEST(dump_format, utf8_converts_the_gbk_text)
 {
-    std::string rec = full_record({1, "张三", 2, "man", "b", "t", "e", "上海"});
+    std::string rec = full_record({1, "张三", 2, "man", "b", "\x80" "5", "e", "上海"});
     put_text(rec, 74, "\xff!"); // not GBK
     dump_result r = run_dump({"--utf8"}, {{"a.txt", rec}});
-    EXPECT_EQ(r.out, std::string(full_header) + u8"1\t张三\t2\tman\tb\tt\t?!\t上海\n");
+    // 0x80 is the code page's euro sign.
+    EXPECT_EQ(r.out, std::string(full_header) + u8"1\t张三\t2\tman\tb\t€5\t?!\t上海\n");
     // Through a pipe without the option the bytes stay GBK.
-    EXPECT_EQ(run_dump({}, {{"a.txt", rec}}).out, std::string(full_header) + "1\t张三\t2\tman\tb\tt\t\xff!\t上海\n");
+    EXPECT_EQ(run_dump({}, {{"a.txt", rec}}).out, std::string(full_header) + "1\t张三\t2\tman\tb\t\x80" "5\t\xff!\t上海\n");
+}
+
+TEST(dump_format, text_of_euro_signs_alone_converts_whole)
+{
+    // Each one-byte euro sign takes three bytes in UTF-8: a block of them
+    // converts to three times its size.
+    std::string rec(208, '\x80');
+    put_le(rec, 0, 7, 8);
+    put_le(rec, 28, 1, 4);
+    rec[204] = rec[205] = rec[206] = rec[207] = '\0';
+    std::string euros, line = "7";
+    for (size_t width : {20, 0, 7, 20, 15, 30, 100}) {
+        std::string field;
+        for (size_t i = 0; i < width; ++i)
+            field += u8"€";
+        line += "\t" + (width == 0 ? std::string("1") : field);
+    }
+    // The address field runs into the link slot, which is zero.
+    const int count = 6000;
+    std::string archive, expected = full_header;
+    for (int i = 0; i < count; ++i) {
+        archive += rec;
+        expected += line + "\n";
+    }
+    dump_result r = run_dump({"--utf8"}, {{"a.txt", archive}});
+    EXPECT_TRUE(r.out == expected) << "output differs; " << r.out.size() << " bytes, expected " << expected.size();
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
@@ -204,6 +235,35 @@ TEST(dump_file, a_missing_file_is_an_error)
     }
 }
 
+TEST(dump_file, a_dash_reads_standard_input)
+{
+    const std::string two = full_record(tom) + full_record(tom);
+    const struct {
+        std::vector<std::string> args;
+        std::string input, out, err;
+        int status;
+    } cases[] = {
+        {{"-"}, two, std::string(full_header) + tom_tsv + tom_tsv, "", 0},
+        {{"--csv", "-"}, full_record(tom), "num,name,age,sex,birthday,tel,email,addr\r\n"
+                                           "17,Tom,20,man,2001/02/03,13800000000,tom@example.com,Beijing\r\n", "", 0},
+        {{"-"}, "", full_header, "", 0},
+        // The a.txt beside it is not read.
+        {{"--", "-"}, full_record(tom) + "xy", std::string(full_header) + tom_tsv,
+         "roster_dump: standard input: file size 210 is not a multiple of the 208-byte full record; "
+         "the last 2 bytes are not a whole record and were not printed\n", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        dump_result r = run_dump(c.args, {{"a.txt", "not read"}}, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+    // A file called "-" is reached by its path.
+    dump_result r = run_dump({"./-"}, {{"-", full_record(tom)}}, two);
+    EXPECT_EQ(r.out, std::string(full_header) + tom_tsv);
+}
+
 TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
 {
     // More than one 4 MiB block of records.
@@ -227,6 +287,8 @@ TEST(dump_options, each_command_line_gets_its_status_and_usage)
         bool usage_on_stdout, usage_on_stderr;
     } cases[] = {
         {{"--help"}, 0, true, false},
+        {{"--version"}, 0, false, false},
+        {{"--csv", "--version", "nothere.dat"}, 0, false, false},
         {{"--csv", "--help"}, 0, true, false},
         {{"--bogus"}, 2, false, true},
         {{"-x"}, 2, false, true},
@@ -245,6 +307,15 @@ TEST(dump_options, each_command_line_gets_its_status_and_usage)
             EXPECT_EQ(r.out, "");
         }
     }
+}
+
+TEST(dump_options, version_names_the_project_and_its_version)
+{
+    dump_result r = run_dump({"--version"});
+    EXPECT_TRUE(testing::internal::RE::FullMatch(r.out, "roster_dump \\(roster\\) [0-9]+\\.[0-9]+(\\.[0-9]+)*\n"))
+        << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST(dump_options, the_file_may_come_before_or_after_the_options)

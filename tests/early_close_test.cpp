@@ -41,12 +41,13 @@ TEST(early_close, a_failed_close_is_reported_with_status_1)
     const fields a = {"1", "A", 1, "man", "d", "a", "t", "e"};
     struct variant_case {
         early::edition ed;
+        const char *program;
         std::string screen;
         size_t size;
     };
     const variant_case cases[] = {
-        {early::entry_edition, entry_student(), entry_size},
-        {early::first_edition, first_student(), first_size},
+        {early::entry_edition, "roster_entry", entry_student(), entry_size},
+        {early::first_edition, "roster_first", first_student(), first_size},
     };
     for (const variant_case &c : cases) {
         SCOPED_TRACE(c.size);
@@ -56,7 +57,10 @@ TEST(early_close, a_failed_close_is_reported_with_status_1)
         io_replaced seam;
         io.close = close_failing_once;
         close_failed = false;
+        con_name(c.program);
+        testing::internal::CaptureStderr();
         early::First(c.ed);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.program) + ": a.txt: Input/output error\n");
         EXPECT_TRUE(close_failed) << "the archive was never closed";
         EXPECT_EQ(con.output(), c.screen + "can not close the file!\n");
         EXPECT_TRUE(con_stopped());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -20,25 +21,46 @@ namespace {
 
 using namespace robust;
 
-enum archive_fault { A_DIRECTORY, A_FULL_DISK };
+enum archive_fault { A_DIRECTORY, A_FULL_DISK, A_SIZE_LIMIT };
+
+// Under the size limit (ulimit -f), a.txt has room for part of one record.
+const rlim_t size_limit = 16384;
+const std::string near_the_limit(size_limit - 100, 'o');
 
 void make_fault(archive_fault fault, const std::string &dir)
 {
     if (fault == A_DIRECTORY)
         ASSERT_EQ(mkdir((dir + "/a.txt").c_str(), 0777), 0);
-    else
+    else if (fault == A_FULL_DISK)
         ASSERT_EQ(symlink("/dev/full", (dir + "/a.txt").c_str()), 0);
+    else
+        write_file(dir + "/a.txt", near_the_limit);
+}
+
+void limit_file_size()
+{
+    const rlimit limit = {size_limit, size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(126);
+}
+
+const char *fault_name(archive_fault fault)
+{
+    return fault == A_DIRECTORY ? ": a.txt is a directory" : fault == A_FULL_DISK ? ": a full disk" : ": a file size limit";
 }
 
 struct fault_case {
     const program &p;
     archive_fault fault;
     std::string screen; // everything printed, to the report of the fault
+    std::string reason; // after "program: a.txt: " on standard error
     int status;
 };
 
 // A session of two students: the fault stops the run at the first record,
-// before anything of the second is asked.
+// before anything of the second is asked. Beside the dialogue's line, one
+// line on standard error names the program, the file and the reason; a
+// record cut by the size limit is taken back.
 TEST(robust_archive, an_archive_that_fails_ends_each_program_after_its_report)
 {
     using namespace transcript;
@@ -47,23 +69,34 @@ TEST(robust_archive, an_archive_that_fails_ends_each_program_after_its_report)
     const std::string full_prompts = std::string(clear) + entry_intro + ask_num + ask_rest;
     const program &roster_full = programs[0], &roster_alt = programs[1], &roster_entry = programs[2],
                   &roster_first = programs[3];
+    const std::string is_directory = "Is a directory", no_space = "No space left on device",
+                      too_large = "File too large";
     const fault_case cases[] = {
-        {roster_full, A_DIRECTORY, menu() + clear + cannot_open, 1},
-        {roster_full, A_FULL_DISK, menu() + full_prompts + write_error, 1},
-        {roster_alt, A_DIRECTORY, menu() + clear + cannot_open, 1},
-        {roster_alt, A_FULL_DISK, menu() + full_prompts + write_error, 1},
-        {roster_entry, A_DIRECTORY, entry_menu() + clear + cannot_open, 1},
-        {roster_entry, A_FULL_DISK, entry_menu() + clear + entry_prompts() + write_error, 1},
-        {roster_first, A_DIRECTORY, first_menu() + cannot_open, 1},
-        {roster_first, A_FULL_DISK, first_menu() + first_prompts() + write_error, 1},
+        {roster_full, A_DIRECTORY, menu() + clear + cannot_open, is_directory, 1},
+        {roster_full, A_FULL_DISK, menu() + full_prompts + write_error, no_space, 1},
+        {roster_full, A_SIZE_LIMIT, menu() + full_prompts + write_error, too_large, 1},
+        {roster_alt, A_DIRECTORY, menu() + clear + cannot_open, is_directory, 1},
+        {roster_alt, A_FULL_DISK, menu() + full_prompts + write_error, no_space, 1},
+        {roster_alt, A_SIZE_LIMIT, menu() + full_prompts + write_error, too_large, 1},
+        {roster_entry, A_DIRECTORY, entry_menu() + clear + cannot_open, is_directory, 1},
+        {roster_entry, A_FULL_DISK, entry_menu() + clear + entry_prompts() + write_error, no_space, 1},
+        {roster_entry, A_SIZE_LIMIT, entry_menu() + clear + entry_prompts() + write_error, too_large, 1},
+        {roster_first, A_DIRECTORY, first_menu() + cannot_open, is_directory, 1},
+        {roster_first, A_FULL_DISK, first_menu() + first_prompts() + write_error, no_space, 1},
+        {roster_first, A_SIZE_LIMIT, first_menu() + first_prompts() + write_error, too_large, 1},
     };
     for (const fault_case &c : cases) {
-        SCOPED_TRACE(std::string(c.p.name) + (c.fault == A_DIRECTORY ? ": a.txt is a directory" : ": a full disk"));
+        SCOPED_TRACE(std::string(c.p.name) + fault_name(c.fault));
         run_result r = run_program(c.p.path, archiving_session(c.p.k, {plain_student("17"), plain_student("5")}),
-                                   [&c](const std::string &dir) { make_fault(c.fault, dir); });
+                                   [&c](const std::string &dir) { make_fault(c.fault, dir); },
+                                   c.fault == A_SIZE_LIMIT ? limit_file_size : std::function<void()>());
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.out, c.screen);
+        EXPECT_EQ(r.err, std::string(c.p.name) + ": a.txt: " + c.reason + "\n");
         EXPECT_EQ(r.status, c.status);
+        if (c.fault == A_SIZE_LIMIT) {
+            EXPECT_TRUE(r.archive == near_the_limit) << "a.txt holds " << r.archive.size() << " bytes";
+        }
     }
 }
 

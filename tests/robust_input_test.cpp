@@ -28,6 +28,34 @@ std::string every_field(const program &p, const std::string &word)
     return archiving_session(p.k, {{"1", word, "2", word, word, word, word, word}});
 }
 
+// The dialogue programs read no command line: whatever arguments they are
+// given, the run is the one without them.
+TEST(robust_input, arguments_are_ignored)
+{
+    for (const program &p : programs) {
+        const std::string session = archiving_session(p.k, {plain_student("17")});
+        auto run = [&](const std::vector<std::string> &args) {
+            temp_dir dir;
+            write_file(dir.path + "/input", session);
+            launch how = reading(dir.path, dir.path + "/input");
+            how.out = dir.path + "/output";
+            how.err = dir.path + "/errors";
+            how.args = args;
+            int wstatus = 0;
+            waitpid(start_program(p.path, how), &wstatus, 0);
+            return std::vector<std::string>{std::to_string(wstatus), read_file(how.out), read_file(how.err),
+                                            read_file(dir.path + "/a.txt")};
+        };
+        const std::vector<std::string> plain = run({});
+        EXPECT_EQ(plain[0], "0");
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{"--help"}, {"--version"}, {"-"}, {"b.txt", "--layout", "entry"}}) {
+            SCOPED_TRACE(std::string(p.name) + " " + testing::PrintToString(args));
+            EXPECT_EQ(run(args), plain);
+        }
+    }
+}
+
 TEST(robust_input, hostile_words_in_every_field_end_the_run_soundly)
 {
     const std::string words[] = {

@@ -1,8 +1,11 @@
 #include "archive/report/report.h"
 
+#include <cstring>
+#include <string>
+
 #include "console/console.h"
 
-bool archive_checked(bool ok, archive_step step)
+bool archive_checked(bool ok, archive_step step, const archive &file)
 {
     if (ok)
         return true;
@@ -12,6 +15,6 @@ bool archive_checked(bool ok, archive_step step)
         "can not close the file!\n",
     };
     out_text(said[step]);
-    con_stop(1);
+    con_fail((std::string(file.path) + ": " + std::strerror(file.error)).c_str());
     return false;
 }

@@ -48,6 +48,8 @@ bool refill()
         return false;
     }
     con_flush(); // the read may wait: the prompt must be on screen
+    if (con_stopped())
+        return false; // the prompt could not be written: no answer is taken
     if (src.terminal) {
         src.ended = !keyboard_line(src.ahead);
         return !src.ended;
@@ -89,7 +91,7 @@ int source_key()
 {
     if (src.terminal && src.pos == src.ahead.size() && !src.ended) {
         con_flush(); // the prompt must be on screen
-        int key = keyboard_key();
+        int key = con_stopped() ? KEY_ENDED : keyboard_key();
         src.ended = key == KEY_ENDED;
         return key;
     }
@@ -101,7 +103,9 @@ int source_key()
 namespace {
 
 // The next line into `line`: in place where it lies whole in `ahead`, else
-// gathered in its own string. False when input had already ended.
+// gathered in its own string. False when input had already ended. A CR
+// right before the LF belongs to the line end: the line ends in the LF
+// alone, so CR LF scripts read as LF ones.
 [[gnu::always_inline]] inline bool source_line(line_buffer &line)
 {
     bool any = false;
@@ -117,12 +121,21 @@ namespace {
         if (nl && !any) { // whole where it lies: read in place
             line.data = from;
             line.size = take;
+            if (take >= 2 && from[take - 2] == '\r') {
+                src.ahead[src.pos - 2] = '\n';
+                --line.size;
+            }
             return true;
         }
         any = true;
         line.own.append(from, take);
         if (nl)
             break;
+    }
+    size_t size = line.own.size();
+    if (size >= 2 && line.own[size - 1] == '\n' && line.own[size - 2] == '\r') {
+        line.own.pop_back();
+        line.own.back() = '\n';
     }
     line.data = line.own.data();
     line.size = line.own.size();

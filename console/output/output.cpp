@@ -24,6 +24,7 @@ namespace {
 FILE *sink = stdout;
 int sink_fd = -1;    // written through the I/O table when there is no sink
 bool screen = false; // the sink is a terminal
+bool failed = false;       // a write failed and was reported: nothing more is written
 bool line_started = false; // the terminal's cursor is not at the start of a line
 
 // False when `fd` has gone.
@@ -33,6 +34,8 @@ bool write_all(int fd, const char *p, size_t left)
         std::ptrdiff_t n = io.write(fd, p, left);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO; // no progress at all
         if (n <= 0)
             return false;
         p += n;
@@ -43,12 +46,14 @@ bool write_all(int fd, const char *p, size_t left)
 
 void write_to_sink(const char *bytes, size_t size)
 {
-    if (size == 0)
+    if (size == 0 || failed)
         return;
-    if (sink)
-        fwrite_unlocked(bytes, 1, size, sink);
-    else
-        write_all(sink_fd, bytes, size);
+    if (sink) {
+        if (fwrite_unlocked(bytes, 1, size, sink) != size)
+            output_checked(false);
+    } else {
+        output_checked(write_all(sink_fd, bytes, size));
+    }
     line_started = bytes[size - 1] != '\n';
 }
 
@@ -65,6 +70,7 @@ void output_reset(FILE *to, bool is_screen)
     sink = to;
     sink_fd = -1;
     screen = is_screen;
+    failed = false;
     line_started = false;
     out_next = out_buffer;
 }
@@ -73,6 +79,15 @@ void output_reset_fd(int fd, bool is_screen)
 {
     output_reset(nullptr, is_screen);
     sink_fd = fd;
+}
+
+void output_checked(bool ok)
+{
+    if (ok || failed)
+        return;
+    failed = true;
+    std::string what = std::string("write error: ") + std::strerror(errno);
+    con_fail(what.c_str());
 }
 
 void out(const char *fmt, ...)
@@ -113,8 +128,8 @@ void out_spill(const char *bytes, size_t size)
 void con_flush()
 {
     write_pending();
-    if (sink)
-        fflush(sink);
+    if (!failed && sink)
+        output_checked(fflush(sink) == 0);
 }
 
 void clear_screen()
@@ -145,5 +160,5 @@ void end_screen_line()
     if (screen && line_started)
         write_to_sink("\n", 1);
     if (sink)
-        fflush(sink);
+        output_checked(fflush(sink) == 0);
 }

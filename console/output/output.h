@@ -15,6 +15,10 @@
 // where clear_screen clears it.
 void output_reset(FILE *sink, bool screen);
 void output_reset_fd(int fd, bool screen);
+// A write, flush or close of the sink that failed (errno says why) ends the
+// run: "<program>: write error: <reason>" on standard error, status 1.
+// Reported once; nothing more is written after it.
+void output_checked(bool ok);
 
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Text printed as it stands, without conversions. Inline: every prompt of

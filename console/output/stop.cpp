@@ -1,10 +1,13 @@
 #include "console/output/stop.h"
 
+#include <cstdio>
+
 bool con_stopped_flag = false;
 
 namespace {
 
 int status = 0;
+const char *program = "roster";
 
 } // namespace
 
@@ -24,4 +27,16 @@ void stop_reset()
 {
     con_stopped_flag = false;
     status = 0;
+}
+
+void con_name(const char *name)
+{
+    program = name;
+}
+
+void con_fail(const char *what)
+{
+    std::fprintf(stderr, "%s: %s\n", program, what);
+    con_stop(1);
+    status = 1;
 }

@@ -1,6 +1,6 @@
-// A run ends early at end of input (status 0) or at an archive failure
-// (status 1). Once stopped, every read fails at once and nothing more is
-// printed, so each caller only has to return.
+// A run ends early at end of input (status 0), at an archive failure or when
+// its output cannot be written (status 1). Once stopped, every read fails at
+// once and nothing more is printed, so each caller only has to return.
 #pragma once
 
 void con_stop(int status);
@@ -13,3 +13,9 @@ inline bool con_stopped()
 int con_status();
 // A run not stopped, status 0.
 void stop_reset();
+
+// The deliverable's own name ("roster_alt"), for its lines on standard error.
+void con_name(const char *program);
+// A failure the user must hear of: "<program>: <what>" on standard error,
+// and the run stopped with status 1, also when it had stopped already.
+void con_fail(const char *what);

@@ -22,6 +22,12 @@ struct io_table {
     int (*truncate)(int fd, long long size);
 };
 
+// What the process needs before its first call: a write past the file-size
+// limit (ulimit -f) then fails with EFBIG, so that the archive writer takes
+// a torn record back and the failure is reported, instead of the program
+// being killed with SIGXFSZ on POSIX.
+void io_start();
+
 // The table in use; starts as the platform's.
 extern io_table io;
 // The platform's own table, to put back what a test replaced.

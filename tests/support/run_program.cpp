@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -21,6 +22,8 @@ namespace {
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
+    if (how.in_child)
+        how.in_child();
     std::vector<std::string> words;
     const char *wrapper = how.wrapped ? getenv("ROSTER_WRAPPER") : nullptr;
     std::istringstream wrapper_words(wrapper ? wrapper : "");
@@ -60,14 +63,17 @@ void write_file(const std::string &path, const std::string &bytes)
 }
 
 run_result run_program(const char *program, const std::string &input,
-                       const std::function<void(const std::string &dir)> &setup)
+                       const std::function<void(const std::string &dir)> &setup,
+                       const std::function<void()> &in_child)
 {
     run_result r;
     launch how;
     how.dir = r.dir.path + "/work";
     how.in = r.dir.path + "/input";
     how.out = r.dir.path + "/output";
+    how.err = r.dir.path + "/errors";
     how.wrapped = true;
+    how.in_child = in_child;
     mkdir(how.dir.c_str(), 0777);
     if (setup)
         setup(how.dir);
@@ -82,6 +88,9 @@ run_result run_program(const char *program, const std::string &input,
     else if (WIFSIGNALED(wstatus))
         r.signal = WTERMSIG(wstatus);
     r.out = read_file(how.out);
+    r.err = read_file(how.err);
+    if (getenv("ROSTER_WRAPPER")) // what a memory checker says stays in the log
+        std::fputs(r.err.c_str(), stderr);
     struct stat st;
     std::string archive = how.dir + "/a.txt";
     if (lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {

@@ -152,5 +152,8 @@ constexpr io_table windows = {
 } // namespace
 
 [[maybe_unused]] const bool binary_streams = binary_standard_streams();
+
+// Windows has no file-size signal: a write past a quota simply fails.
+void io_start() {}
 const io_table system_io = windows;
 io_table io = windows;
