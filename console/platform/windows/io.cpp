@@ -32,6 +32,8 @@ int errno_of_last_error()
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return ENOSPC;
+    case ERROR_FILE_TOO_LARGE:
+        return EFBIG;
     case ERROR_ACCESS_DENIED:
         return EACCES;
     case ERROR_FILE_NOT_FOUND:
@@ -99,8 +101,15 @@ int windows_open_append(const char *path)
     HANDLE h = CreateFileW(name.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return fail(errno_of_last_error());
+    if (h == INVALID_HANDLE_VALUE) {
+        // Windows refuses a folder as it refuses a file it may not write;
+        // the report names the reason POSIX gives.
+        int error = errno_of_last_error();
+        DWORD attributes = GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            error = EISDIR;
+        return fail(error);
+    }
     int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_APPEND | _O_BINARY);
     if (fd < 0)
         CloseHandle(h);
