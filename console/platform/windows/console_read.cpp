@@ -10,8 +10,8 @@
 #include <io.h>
 #include <string>
 
-#include "console/platform/windows/gbk_wide.h"
 #include "console/platform/windows/key_events.h"
+#include "console/platform/windows/typed_line.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ bool read_line(HANDLE in, std::string &to)
         }
         line.append(chunk, n);
     }
-    if (line.empty() || line[0] == L'\x1a')
-        return false;
-    if (line.size() >= 2 && line[line.size() - 2] == L'\r' && line.back() == L'\n')
-        line.erase(line.size() - 2, 1);
-    wide_to_gbk(line.data(), line.size(), to);
-    return true;
+    return typed_line_to_gbk(line, to);
 }
 
 // What io.read took from the console and had no room for.
