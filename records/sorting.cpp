@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include "records/operations.h"
 
@@ -38,7 +40,9 @@ struct scratch_allocator {
             return std::allocator<T>().allocate(n);
         // Aligned to a huge page, so that the kernel can back it with them.
         void *p = ::operator new(bytes, std::align_val_t(huge));
+#ifdef MADV_HUGEPAGE // not on Windows
         madvise(p, bytes, MADV_HUGEPAGE);
+#endif
         return static_cast<T *>(p);
     }
     void deallocate(T *p, std::size_t n)

@@ -9,9 +9,12 @@
 
 #include "console/output/stop.h"
 
-// Empties the buffer and writes from now on to `sink`;
-// `screen`: the sink is a terminal, where clear_screen sends its codes.
+// Empties the buffer and writes from now on to `sink`, or with
+// output_reset_fd to a file descriptor through the I/O table (where the
+// platform shows the console's text); `screen`: the sink is a terminal,
+// where clear_screen clears it.
 void output_reset(FILE *sink, bool screen);
+void output_reset_fd(int fd, bool screen);
 // A write, flush or close of the sink that failed (errno says why) ends the
 // run: "<program>: write error: <reason>" on standard error, status 1.
 // Reported once; nothing more is written after it.

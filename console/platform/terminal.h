@@ -20,3 +20,8 @@ int terminal_width(int fd);
 // handlers only note it: the line read redraws its answer itself.
 bool terminal_resumed();
 bool terminal_resized();
+
+// Where the system's console clears its screen itself (Windows), the output
+// layer calls terminal_clear_screen in place of sending the ANSI codes.
+bool terminal_clears_screen();
+void terminal_clear_screen();

@@ -98,6 +98,13 @@ bool terminal_open(int fd)
     return true;
 }
 
+bool terminal_clears_screen()
+{
+    return false; // the terminal takes the ANSI codes
+}
+
+void terminal_clear_screen() {}
+
 void terminal_restore()
 {
     if (tty < 0)
