@@ -62,11 +62,12 @@ void con_open(const char *program)
         bool convert = foreign && input_conversion_open(charset) && gbk_holds_open(charset);
         source_use_terminal(cs, holds_of(cs, convert), convert);
     }
-    FILE *sink = stdout;
-    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset)))
-        sink = converted;
-    setvbuf(sink, nullptr, _IONBF, 0);
-    output_reset(sink, screen);
+    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {
+        setvbuf(converted, nullptr, _IONBF, 0);
+        output_reset(converted, screen);
+    } else {
+        output_reset_fd(STDOUT_FILENO, screen);
+    }
 }
 
 void con_open_memory(const char *data, size_t size, FILE *to)

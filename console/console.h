@@ -4,13 +4,15 @@
 // In layers, each calling only those below it:
 //   readers/   read_key, the line reads, the prompts
 //   input/     the read-ahead and the current line, key decoding, and at a
-//              terminal the keyboard with its line editor
+//              terminal the keyboard with its line editor and the answer's
+//              drawing across the terminal's rows
 //   output/    the output buffer, clear screen, the echo of an answer being
-//              edited, the stopped run
+//              edited, the column the screen's line has reached, the stopped
+//              run
 //   encoding/  the GBK byte rules, the terminal's character set from the
 //              locale, how its characters are made and how wide, iconv
-//   platform/  the terminal's modes and signals, the I/O table; one backend
-//              per platform (posix/)
+//   platform/  the terminal's modes, width and signals, the I/O table; one
+//              backend per platform (posix/)
 // This file starts and ends a run over all of them.
 #pragma once
 #include <cstddef>

@@ -1,6 +1,6 @@
 // GBK to UTF-8 through a table of every two-byte GBK character, filled
-// once by iconv: a million records convert in a fraction of the time that
-// iconv takes byte by byte.
+// once by iconv (on Windows through code page 936): a million records
+// convert in a fraction of the time that iconv takes byte by byte.
 #pragma once
 #include <cstddef>
 #include <vector>

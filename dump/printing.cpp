@@ -5,10 +5,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#ifndef _WIN32
 #include <langinfo.h>
 #include <unistd.h>
+#endif
 
 #include "console/encoding/gbk.h"
+#include "console/platform/io.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ const size_t flush_at = 1u << 20;
 void write_all(printer &p, const char *data, size_t size)
 {
     while (size > 0 && !p.failed) {
-        ssize_t n = write(p.fd, data, size);
+        std::ptrdiff_t n = io.write(p.fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -118,12 +121,19 @@ const char *line_end(const printer &p)
 
 } // namespace
 
+#ifdef _WIN32
+bool utf8_terminal(int)
+{
+    return false; // the I/O table shows the GBK text at a console itself
+}
+#else
 bool utf8_terminal(int fd)
 {
     if (!isatty(fd) || !std::setlocale(LC_CTYPE, ""))
         return false;
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
+#endif
 
 bool printer_open(printer &p, int fd, bool csv, bool utf8)
 {

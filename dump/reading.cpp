@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef _WIN32
+const int open_flags = O_RDONLY | O_BINARY | O_NOINHERIT; // no newline translation
+#else
+const int open_flags = O_RDONLY | O_CLOEXEC;
+#endif
+
 // About 4 MiB per read: few system calls, and the block stays in cache.
 const size_t block_bytes = 4u << 20;
 
@@ -28,7 +34,7 @@ read_outcome read_records(const char *path, size_t record_size,
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, O_RDONLY | O_CLOEXEC)};
+    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, open_flags)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;

@@ -17,7 +17,7 @@
 #include <new>
 #include <vector>
 
-#if __has_include(<sys/mman.h>) // huge pages are asked for where there are any
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif
 
@@ -41,7 +41,7 @@ struct scratch_allocator {
             return std::allocator<T>().allocate(n);
         // Aligned to a huge page, so that the kernel can back it with them.
         void *p = ::operator new(bytes, std::align_val_t(huge));
-#ifdef MADV_HUGEPAGE
+#ifdef MADV_HUGEPAGE // not on Windows
         madvise(p, bytes, MADV_HUGEPAGE);
 #endif
         return static_cast<T *>(p);

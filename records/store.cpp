@@ -13,7 +13,7 @@
 #include <cstring>
 #include <new>
 
-#if __has_include(<sys/mman.h>) // huge pages are asked for where there are any
+#if __has_include(<sys/mman.h>) // not on Windows
 #include <sys/mman.h>
 #endif
 
@@ -68,7 +68,7 @@ char *make_room(roster &list, std::size_t bytes, record_index &at)
             std::abort();
         }
         void *chunk = ::operator new(chunk_bytes, std::align_val_t(chunk_bytes));
-#ifdef MADV_HUGEPAGE
+#ifdef MADV_HUGEPAGE // not on Windows
         madvise(chunk, chunk_bytes, MADV_HUGEPAGE);
 #endif
         list.chunks.emplace_back(static_cast<char *>(chunk));

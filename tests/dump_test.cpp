@@ -37,6 +37,7 @@ dump_result run_dump(const std::vector<std::string> &args,
     how.err = dir.path + "/.err";
     how.in = dir.path + "/.in";
     how.args = args;
+    how.wrapped = true;
     write_file(how.in, input);
     int wstatus = 0;
     waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);

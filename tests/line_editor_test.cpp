@@ -5,6 +5,7 @@
 
 #include "console/encoding/gbk_holds.h"
 #include "console/input/line_editor.h"
+#include "screen_model.h"
 
 namespace {
 
@@ -176,6 +177,180 @@ TEST(line_editor, a_key_cut_short_waits_for_its_bytes)
     EXPECT_EQ(editor_feed(e, "\x1b", 1, false, state, screen), 1u);
     EXPECT_EQ(e.line, "");
     EXPECT_EQ(screen, "ab\x1b[2D\x1b[K");
+}
+
+} // namespace
+
+namespace {
+
+// An answer that wraps: the editor's output drawn on a model screen `width`
+// columns wide, after a prompt of `start` columns, must look after every
+// key as the prompt and the answer drawn afresh, with the cursor where the
+// next character typed would go.
+struct wrapping {
+    int width, start;
+};
+
+std::string prompt_of(int columns)
+{
+    return std::string(size_t(columns), 'P');
+}
+
+// A terminal's output as it reaches the screen: a line feed as CR LF.
+std::string as_sent(const std::string &screen)
+{
+    std::string sent;
+    for (char c : screen)
+        sent += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return sent;
+}
+
+void expect_drawn(const wrapping &w, const line_editor &e, const screen_model &m)
+{
+    screen_model fresh = make_screen(w.width, 24);
+    feed(fresh, prompt_of(w.start) + e.line);
+    EXPECT_EQ(screen_text(m), screen_text(fresh)) << "line " << e.line;
+    screen_model upto = make_screen(w.width, 24);
+    feed(upto, prompt_of(w.start) + e.line.substr(0, e.cursor));
+    int want_row, want_column, row, column;
+    next_cell(upto, want_row, want_column);
+    if (e.cursor < e.line.size()) {
+        typed_char c;
+        next_typed_char(TYPED_UTF8, e.line.data() + e.cursor, e.line.size() - e.cursor, false, c);
+        int cw = typed_char_width(TYPED_UTF8, e.line.data() + e.cursor, c.size);
+        if (!upto.wrap_pending && want_column + cw > w.width) {
+            ++want_row;
+            want_column = 0;
+        }
+    }
+    next_cell(m, row, column);
+    EXPECT_EQ(row, want_row) << "line " << e.line << ", cursor " << e.cursor;
+    EXPECT_EQ(column, want_column) << "line " << e.line << ", cursor " << e.cursor;
+}
+
+// Keys one at a time; after Enter the cursor is at the start of the row
+// below the answer, with no empty row between.
+void edit_on_screen(const wrapping &w, const std::string &keys)
+{
+    screen_model m = make_screen(w.width, 24);
+    feed(m, prompt_of(w.start));
+    line_editor e;
+    e.width = w.width;
+    e.start_column = w.start;
+    editor_start(e);
+    for (size_t at = 0; at < keys.size();) {
+        typed_key k;
+        next_typed_key(TYPED_UTF8, keys.data() + at, keys.size() - at, false, k);
+        std::string screen;
+        edit_state state = editor_key(e, k, keys.data() + at, screen);
+        at += k.size;
+        feed(m, as_sent(screen));
+        if (state == EDIT_DONE) {
+            screen_model fresh = make_screen(w.width, 24);
+            feed(fresh, prompt_of(w.start) + e.line + "\r\n");
+            EXPECT_EQ(screen_text(m), screen_text(fresh));
+            EXPECT_EQ(m.row, fresh.row) << "the row after the answer " << e.line;
+            EXPECT_EQ(m.column, 0);
+            m = make_screen(w.width, 24);
+            feed(m, prompt_of(w.start));
+            editor_start(e);
+            continue;
+        }
+        expect_drawn(w, e, m);
+    }
+}
+
+const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+
+std::string times(int n, const std::string &key)
+{
+    std::string keys;
+    for (int i = 0; i < n; ++i)
+        keys += key;
+    return keys;
+}
+
+struct wrap_case {
+    const char *what;
+    int width, start;
+    std::string keys, screen;
+};
+
+// At 10 columns: the moves between rows, the row filled to its end, the
+// wide character that does not fit.
+TEST(line_editor, the_moves_of_an_answer_that_wraps)
+{
+    const std::vector<wrap_case> cases = {
+        {"typed past the edge: the terminal wraps it", 10, 6, "abcdefgh\r", "abcdefgh\n"},
+        {"Home goes up a row; an insert rewrites both rows; Enter from the first row", 10, 6,
+         "abcdefgh" + home + "X\r",
+         "abcdefgh\x1b[1A\x1b[2CXabcdefgh\x1b[1A\x1b[2C\x1b[1B\x1b[2D\n"},
+        {"Left from a row's start goes to the end of the row above", 10, 6,
+         "abcdefgh" + left + left + left + left + left,
+         "abcdefgh\x1b[1D\x1b[1D\x1b[1D\x1b[1D\x1b[1A\x1b[9C"},
+        {"Right from a row's end goes to the start of the row below", 10, 6,
+         "abcdefgh" + home + right + right + right + right,
+         "abcdefgh\x1b[1A\x1b[2Cabc\x1b[1B\x1b[9D"},
+        {"a filled row: moves leave the wrap to come by the row's start; Enter wraps", 10, 6,
+         "abcd" + left + right + "\r", "abcd\r\x1b[9Cd\n"},
+        {"Backspace back to a filled row: the cursor below, Enter from the row itself", 10, 6,
+         "abcde" + bs + "\r", "abcde\x1b[1D\x1b[K\x1b[1A\x1b[9C\n"},
+        {"Ctrl-U erases every row", 10, 6, "abcdefgh" + home + "\x15",
+         "abcdefgh\x1b[1A\x1b[2C\x1b[J"},
+        {"a prompt that fills its row: the answer starts on the next", 10, 10, "ab" + home + "X",
+         "ab\x1b[2DXab\x1b[2D"},
+        {"a prompt longer than the row", 10, 14, "abcdefg" + home, "abcdefg\x1b[1A\x1b[3C"},
+        {"a wide character that does not fit: the last cell erased, it goes below", 10, 8,
+         u8"a张", u8"a\x1b[K张"},
+        {"and one that an insert moves across the edge", 10, 8, u8"ab张" + home + "x",
+         u8"ab张\x1b[1A\x1b[6Cxab张\x1b[1A\x1b[6C"},
+    };
+    for (const wrap_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        line_editor e;
+        e.width = c.width;
+        e.start_column = c.start;
+        editor_start(e);
+        std::string screen;
+        edit_state state;
+        editor_feed(e, c.keys.data(), c.keys.size(), false, state, screen);
+        EXPECT_EQ(screen, c.screen);
+    }
+}
+
+TEST(line_editor, an_answer_that_wraps_is_drawn_as_typed_after_every_key)
+{
+    const wrapping widths[] = {{10, 0}, {10, 6}, {10, 9}, {10, 10}, {10, 14}, {7, 3}};
+    const std::string scripts[] = {
+        alphabet + home + "X" + times(3, right) + del + end + times(3, bs) + "\r",
+        alphabet + times(12, left) + u8"张三" + times(9, left) + bs + del + "\x01" "\x04\r",
+        // wide characters meet the right edge; an insert at the start moves each across
+        times(9, u8"张") + home + "a" + "b" + right + "c" + del + del + end + "d\r",
+        u8"a张b三c李d王e" + home + times(2, "x") + times(2, bs) + "\x05" + times(5, left) + "yy\r",
+        // rows filled to the last column exactly
+        "abcd" + left + right + end + "e" + bs + bs + "\r",
+        "abcdefghijklmn" + left + right + home + end + "\r",
+        "abcdefghijklmnop" + home + "\x15" "xy\r" + "abc" + up + times(3, left) + "Z" + down +
+            "\x1b" "q\r",
+        alphabet + alphabet + home + times(30, del) + end + times(20, bs) + "\r",
+        alphabet + "\r" + up + up + down + up + home + u8"张" + "\r",
+    };
+    for (const wrapping &w : widths) {
+        // the answer's first row filled exactly, and one more character taken back
+        int fill = w.start % w.width == 0 && w.start > 0 ? w.width : w.width - w.start % w.width;
+        const std::string filled = std::string(size_t(fill), 'f');
+        std::vector<std::string> keys(std::begin(scripts), std::end(scripts));
+        keys.push_back(filled + "\r");
+        keys.push_back(filled + "g" + bs + "\r");
+        keys.push_back(filled + "g" + bs + left + end + "\r");
+        keys.push_back(filled + "g" + bs + home + end + "h" + bs + "\x15\r");
+        keys.push_back(filled + home + right + "\x1b" "\r");
+        for (const std::string &k : keys) {
+            SCOPED_TRACE("width " + std::to_string(w.width) + ", prompt " + std::to_string(w.start) +
+                         ", keys " + k);
+            edit_on_screen(w, k);
+        }
+    }
 }
 
 } // namespace

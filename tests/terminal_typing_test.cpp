@@ -15,6 +15,7 @@
 #include "console/input/typed_keys.h"
 #include "gbk_terminal.h"
 #include "run_program.h"
+#include "screen_model.h"
 #include "students.h"
 #include "terminal_session.h"
 #include "transcript.h"
@@ -367,6 +368,149 @@ TEST(terminal_typing, ctrl_z_in_an_answer_suspends_and_the_answer_goes_on_after_
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(archive_of(s), record_named("Tom"));
     expect_as_found(s);
+}
+
+// A long answer at an 80-column terminal, wrapping after the address
+// prompt. The screen is drawn by a model terminal from every byte shown.
+const char ask_addr[] = "\t请输入学生地址:";
+const char before_address[] = "17\rTom\r20\rman\r2001/02/03\r13800000000\rtom@example.com\r";
+const int rows_high = 40;
+
+std::string address_of(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += char('a' + i % 26);
+    return text;
+}
+
+// The closing 0, the pause and Esc at the menu.
+void finish_address(terminal_session &s, size_t from)
+{
+    type(s, "0\r");
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt), from));
+    size_t paused = s.screen.size();
+    type(s, "x");
+    ASSERT_TRUE(wait_for(s, menu_shown, paused));
+    type(s, "\x1b");
+    ASSERT_TRUE(wait_end(s));
+}
+
+// The rows the last prompt `prompt` and its answer take on the screen, and
+// the same drawn afresh by themselves, as typing them straight gives.
+void expect_answer_rows(const terminal_session &s, int columns, const char *prompt, const std::string &answer)
+{
+    screen_model m = make_screen(columns, rows_high);
+    feed(m, s.screen);
+    screen_model fresh = make_screen(columns, rows_high);
+    feed(fresh, gbk_to_utf8(prompt) + answer);
+    std::string start = screen_row(fresh, 0);
+    start = start.substr(0, start.find(':') + 1);
+    int at = -1;
+    for (int r = 0; r < rows_high; ++r)
+        if (screen_row(m, r).compare(0, start.size(), start) == 0)
+            at = r;
+    ASSERT_GE(at, 0) << screen_text(m);
+    for (int r = 0; r <= fresh.row; ++r)
+        EXPECT_EQ(screen_row(m, at + r), screen_row(fresh, r)) << screen_text(m);
+    std::string last = answer.substr(answer.size() < 5 ? 0 : answer.size() - 5);
+    EXPECT_EQ(screen_row(m, at + fresh.row + 1).find(last), std::string::npos)
+        << "nothing of the answer below it\n" << screen_text(m);
+}
+
+struct wrapped_case {
+    const char *what;
+    std::string keys, stored;
+};
+
+std::string times(int n, const std::string &key)
+{
+    std::string keys;
+    for (int i = 0; i < n; ++i)
+        keys += key;
+    return keys;
+}
+
+TEST(terminal_typing, an_answer_wrapping_past_the_right_edge_is_edited_in_its_rows)
+{
+    const std::string typed = address_of(90); // 57 columns fit after the prompt's 23
+    std::string edited = typed;
+    edited.insert(3, "X");                  // Home, Right three times
+    edited.erase(4, 1);                     // Delete
+    edited.pop_back();                      // End, Backspace
+    edited.insert(edited.size() - 40, "Y"); // 40 to the left: back in the first row
+    const std::vector<wrapped_case> cases = {
+        {"typed straight", typed + "\r", typed},
+        {"edits in the first row and the second",
+         typed + home + times(3, right) + "X" + del + end + bs + times(40, left) + "Y\r", edited},
+        {"Ctrl-U, and Up brings an earlier answer back", typed + "\x15" "q" + bs + up + "\r",
+         "tom@example.com"},
+        {"Backspace from the second row into the first", typed + times(40, bs) + "\r",
+         typed.substr(0, 50)},
+        {"the first row filled to its end, Left and Right over the edge",
+         typed.substr(0, 57) + left + right + "\r", typed.substr(0, 57)},
+    };
+    for (const wrapped_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        terminal_session s;
+        ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
+        resize_terminal(s, 80, rows_high);
+        type(s, before_address);
+        ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_addr)));
+        size_t from = s.screen.size();
+        type_slowly(s, c.keys);
+        ASSERT_TRUE(wait_for(s, as_shown(ask_next), from));
+        expect_answer_rows(s, 80, ask_addr, c.stored);
+        ASSERT_NO_FATAL_FAILURE(finish_address(s, from));
+        EXPECT_EQ(s.status, 0);
+        EXPECT_EQ(archive_of(s), full_record({17, "Tom", 20, "man", "2001/02/03", "13800000000",
+                                              "tom@example.com", c.stored.c_str()}));
+    }
+}
+
+// After a resume the prompt and the answer so far are drawn again, the
+// cursor where it was: the next key goes in before the "x".
+TEST(terminal_typing, after_ctrl_z_and_resume_the_answer_shows_again_with_its_cursor)
+{
+    terminal_session s;
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
+    type(s, "17\rTox" + left);
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_name) + "Tox" + "\x1b[1D"));
+    type(s, "\x1a");
+    ASSERT_TRUE(wait_stopped(s));
+    size_t stopped = s.screen.size();
+    kill(s.program, SIGCONT);
+    ASSERT_TRUE(wait_for(s, "\r\x1b[J" + gbk_to_utf8(ask_name) + "Tox\x1b[1D", stopped))
+        << "the prompt and the answer again";
+    type(s, "m\r");
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_age), stopped));
+    expect_answer_rows(s, 160, ask_name, "Tomx");
+    ASSERT_NO_FATAL_FAILURE(finish_entry(s, utf8_terminal, stopped));
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(archive_of(s), record_named("Tomx"));
+}
+
+// Made narrower than the answer while it is typed: drawn again below, at
+// the new width, and edited there.
+TEST(terminal_typing, a_terminal_made_narrower_while_typing_draws_the_answer_again_at_its_width)
+{
+    const std::string typed = address_of(90);
+    terminal_session s;
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
+    type(s, before_address);
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_addr)));
+    type(s, typed);
+    ASSERT_TRUE(wait_for(s, typed));
+    size_t typed_at = s.screen.size();
+    resize_terminal(s, 80, rows_high);
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(ask_addr) + typed, typed_at)) << "drawn again";
+    type_slowly(s, home + "Z" + end + bs + "\r");
+    const std::string stored = "Z" + typed.substr(0, 89);
+    ASSERT_TRUE(wait_for(s, as_shown(ask_next), typed_at));
+    expect_answer_rows(s, 80, ask_addr, stored);
+    ASSERT_NO_FATAL_FAILURE(finish_address(s, typed_at));
+    EXPECT_EQ(archive_of(s), full_record({17, "Tom", 20, "man", "2001/02/03", "13800000000",
+                                          "tom@example.com", stored.c_str()}));
 }
 
 // The early editions' single-character reads take their bytes from edited

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <strings.h>
 
 #include "console/encoding/gbk.h"
 #include "console/platform/io.h"
@@ -10,11 +9,6 @@
 namespace {
 
 const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
-
-bool same_name(const std::string &a, const char *b)
-{
-    return strcasecmp(a.c_str(), b) == 0;
-}
 
 bool write_all(int fd, const char *p, size_t n)
 {
@@ -113,12 +107,6 @@ int cookie_close(void *c)
 }
 
 } // namespace
-
-bool charset_is_gbk(const std::string &charset)
-{
-    return same_name(charset, "GBK") || same_name(charset, "GB2312") ||
-           same_name(charset, "GB18030") || same_name(charset, "CP936");
-}
 
 FILE *open_converting_output(int fd, const std::string &charset)
 {

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#ifndef _WIN32
 #include <langinfo.h>
+#endif
 
 namespace {
 
@@ -57,6 +59,8 @@ std::string terminal_charset(const char *lc_all, const char *lc_ctype, const cha
     return "UTF-8";
 }
 
+// On Windows in console/encoding/windows/charset.cpp.
+#ifndef _WIN32
 std::string terminal_charset_here()
 {
     std::string before = setlocale(LC_CTYPE, nullptr);
@@ -68,6 +72,7 @@ std::string terminal_charset_here()
     return terminal_charset(getenv("LC_ALL"), getenv("LC_CTYPE"), getenv("LANG"),
                             installed ? codeset.c_str() : nullptr);
 }
+#endif
 
 typed_charset typed_charset_of(const std::string &charset)
 {

@@ -7,6 +7,7 @@
 #include "console/input/line_editor.h"
 #include "console/output/output.h"
 #include "console/platform/io.h"
+#include "console/platform/terminal.h"
 
 namespace {
 
@@ -66,6 +67,38 @@ size_t ahead_size()
     return kb.typed.size() - kb.pos;
 }
 
+// After a resume the answer is drawn again after its prompt, and after a
+// change of the terminal's width where it no longer lies as drawn.
+void redraw_after_signals(line_editor &e)
+{
+    std::string screen;
+    if (terminal_resumed()) {
+        terminal_resized();
+        e.width = terminal_width(kb.fd);
+        reprint_screen_line();
+        editor_redraw(e, screen);
+    } else if (terminal_resized() && editor_resize(e, terminal_width(kb.fd), screen)) {
+        echo(kb.fd, screen);
+        screen.clear();
+        reprint_screen_line();
+        editor_redraw(e, screen);
+    }
+    echo(kb.fd, screen);
+}
+
+// Waits for typed bytes in an answer; a signal (a resume, a new width) ends
+// the wait, for the answer to be redrawn. False once the terminal has closed.
+bool read_answer_keys(line_editor &e)
+{
+    for (;;) {
+        redraw_after_signals(e);
+        int r = io.wait_input(kb.fd, -1);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return read_typed(r > 0 ? 0 : -1);
+    }
+}
+
 } // namespace
 
 void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert)
@@ -96,6 +129,10 @@ int keyboard_key()
 bool keyboard_line(std::string &to)
 {
     line_editor &e = kb.editor;
+    terminal_resumed(); // what happened before the answer has been drawn already
+    terminal_resized();
+    e.width = terminal_width(kb.fd);
+    e.start_column = screen_column();
     editor_start(e);
     std::string screen;
     edit_state state = EDIT_GOING;
@@ -111,9 +148,11 @@ bool keyboard_line(std::string &to)
             continue;
         }
         more = true;
-        if (!read_typed(-1))
+        if (!read_answer_keys(e))
             break;
     }
+    if (state == EDIT_DONE)
+        echo_ended_line();
     // The terminal closed in the middle of an answer: it is the last line,
     // as one without a line feed at the end of a file.
     if (state == EDIT_ENDED || (state == EDIT_GOING && e.line.empty()))

@@ -1,88 +1,10 @@
 #include "console/input/line_editor.h"
 
-#include <cstdio>
+#include "console/input/answer_screen.h"
 
 namespace {
 
 const char question_mark[] = "?";
-
-// The next character of text that was taken one whole character at a time.
-size_t char_size(const line_editor &e, const std::string &text, size_t at)
-{
-    typed_char c;
-    next_typed_char(e.charset, text.data() + at, text.size() - at, false, c);
-    return c.size;
-}
-
-// Where the character before `at` starts. GBK trail bytes look like ASCII,
-// so the way back is found from the start.
-size_t char_before(const line_editor &e, size_t at)
-{
-    size_t start = 0;
-    for (size_t i = 0; i < at; i += char_size(e, e.line, i))
-        start = i;
-    return start;
-}
-
-int columns(const line_editor &e, const std::string &text, size_t from, size_t to)
-{
-    int n = 0;
-    for (size_t i = from; i < to;) {
-        size_t size = char_size(e, text, i);
-        n += typed_char_width(e.charset, text.data() + i, size);
-        i += size;
-    }
-    return n;
-}
-
-void cursor_left(int columns, std::string &screen)
-{
-    if (columns <= 0)
-        return;
-    char move[16];
-    std::snprintf(move, sizeof move, "\x1b[%dD", columns);
-    screen += move;
-}
-
-// The first character where `line` differs from what the screen shows.
-size_t same_start(const line_editor &e)
-{
-    size_t i = 0;
-    while (i < e.line.size()) {
-        size_t size = char_size(e, e.line, i);
-        if (e.shown.compare(i, size, e.line, i, size) != 0)
-            break;
-        i += size;
-    }
-    return i;
-}
-
-// Brings the screen to `line` and the cursor to `cursor`, in one piece of
-// output: back to where the two first differ, the new tail, the rest of
-// the old one erased, back to the cursor. Moving right rewrites the text
-// passed over, so that it lands where the terminal itself put it.
-void redraw(line_editor &e, std::string &screen)
-{
-    size_t same = same_start(e);
-    if (same == e.line.size() && same == e.shown.size()) { // the cursor alone moves
-        if (e.shown_at > e.cursor)
-            cursor_left(columns(e, e.line, e.cursor, e.shown_at), screen);
-        else
-            screen.append(e.line, e.shown_at, e.cursor - e.shown_at);
-        e.shown_at = e.cursor;
-        return;
-    }
-    if (e.shown_at > same)
-        cursor_left(columns(e, e.shown, same, e.shown_at), screen);
-    else
-        screen.append(e.line, e.shown_at, same - e.shown_at);
-    screen.append(e.line, same, std::string::npos);
-    if (columns(e, e.shown, same, e.shown.size()) > columns(e, e.line, same, e.line.size()))
-        screen += "\x1b[K";
-    cursor_left(columns(e, e.line, e.cursor, e.line.size()), screen);
-    e.shown = e.line;
-    e.shown_at = e.cursor;
-}
 
 void insert(line_editor &e, const typed_key &k, const char *bytes)
 {
@@ -100,13 +22,13 @@ void insert(line_editor &e, const typed_key &k, const char *bytes)
 void move_left(line_editor &e)
 {
     if (e.cursor > 0)
-        e.cursor = char_before(e, e.cursor);
+        e.cursor = answer_char_before(e, e.cursor);
 }
 
 void move_right(line_editor &e)
 {
     if (e.cursor < e.line.size())
-        e.cursor += char_size(e, e.line, e.cursor);
+        e.cursor += answer_char_size(e, e.line, e.cursor);
 }
 
 void move_home(line_editor &e)
@@ -123,7 +45,7 @@ void erase_before(line_editor &e)
 {
     if (e.cursor == 0)
         return;
-    size_t start = char_before(e, e.cursor);
+    size_t start = answer_char_before(e, e.cursor);
     e.line.erase(start, e.cursor - start);
     e.cursor = start;
 }
@@ -131,7 +53,7 @@ void erase_before(line_editor &e)
 void erase_at(line_editor &e)
 {
     if (e.cursor < e.line.size())
-        e.line.erase(e.cursor, char_size(e, e.line, e.cursor));
+        e.line.erase(e.cursor, answer_char_size(e, e.line, e.cursor));
 }
 
 void clear(line_editor &e)
@@ -168,8 +90,8 @@ void history_next(line_editor &e)
 void finish(line_editor &e, std::string &screen)
 {
     move_end(e);
-    redraw(e, screen);
-    screen += '\n';
+    screen_redraw(e, screen);
+    screen_line_end(e, screen);
     if (!e.line.empty() && (e.history.empty() || e.history.back() != e.line))
         e.history.push_back(e.line);
 }
@@ -204,7 +126,7 @@ edit_state control_key(line_editor &e, char c, std::string &screen)
     default:
         return EDIT_GOING;
     }
-    redraw(e, screen);
+    screen_redraw(e, screen);
     return EDIT_GOING;
 }
 
@@ -218,6 +140,20 @@ void editor_start(line_editor &e)
     e.shown_at = 0;
     e.recalled = e.history.size();
     e.draft.clear();
+    screen_at_start(e);
+}
+
+void editor_redraw(line_editor &e, std::string &screen)
+{
+    e.shown.clear();
+    e.shown_at = 0;
+    screen_at_start(e);
+    screen_redraw(e, screen);
+}
+
+bool editor_resize(line_editor &e, int width, std::string &screen)
+{
+    return screen_resize(e, width, screen);
 }
 
 edit_state editor_key(line_editor &e, const typed_key &k, const char *bytes, std::string &screen)
@@ -255,7 +191,7 @@ edit_state editor_key(line_editor &e, const typed_key &k, const char *bytes, std
     case TYPED_SEQUENCE:
         return EDIT_GOING;
     }
-    redraw(e, screen);
+    screen_redraw(e, screen);
     return EDIT_GOING;
 }
 

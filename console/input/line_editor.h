@@ -3,9 +3,12 @@
 // the terminal backend gives it the typed bytes and writes what it returns.
 //
 // The prompt is already on the screen, printed by the program, and may hold
-// Chinese: the editor never returns to the start of the line, it moves
-// relative to where the answer starts (cursor left by columns, the changed
-// tail rewritten, the rest of the line erased, the cursor moved back).
+// Chinese: the editor never rewrites it, it moves relative to where the
+// answer starts (back to where the answer changed, the changed tail
+// rewritten, the rest of the old one erased, the cursor moved back). An
+// answer longer than the row wraps as the terminal wraps it: a character
+// that does not fit goes to the next row, and a row filled to its last
+// column leaves the cursor there until the next character (deferred wrap).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -27,6 +30,15 @@ struct line_editor {
     std::vector<std::string> history; // earlier answers of this run
     size_t recalled = 0; // the entry in `line` while recalling; history.size() for a new answer
     std::string draft;   // the new answer, put aside while an earlier one is shown
+    // Set before editor_start: the terminal's columns (0: unknown, no row
+    // ever wraps) and the columns its line already takes where the answer
+    // starts (the prompt's).
+    int width = 0;
+    int start_column = 0;
+    // Where the terminal's cursor is: rows below the answer's first row and
+    // column; `width` for a row filled to its end, the wrap still to come.
+    int at_row = 0, at_column = 0;
+    int rows = 0; // the last row the answer has reached on the screen
 };
 
 // An answer is at most this long, as a terminal's own line is.
@@ -40,6 +52,13 @@ enum edit_state {
 
 // A new, empty answer; the history stays.
 void editor_start(line_editor &e);
+// The prompt has just been printed again (the program was stopped and
+// resumed): the whole answer is drawn after it and the cursor put back.
+void editor_redraw(line_editor &e, std::string &screen);
+// The terminal is now `width` columns wide. False when the answer stays as
+// it is; true when it cannot: the cursor is then at the start of a new line
+// below it, for the prompt to be printed again and editor_redraw.
+bool editor_resize(line_editor &e, int width, std::string &screen);
 // One key, whose bytes begin at `bytes`; the screen output is appended.
 edit_state editor_key(line_editor &e, const typed_key &k, const char *bytes, std::string &screen);
 // The keys in bytes [p, p + n), until the answer ends or the bytes run out;

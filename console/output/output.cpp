@@ -6,6 +6,11 @@
 #include <string>
 
 #include "console/platform/io.h"
+#include "console/platform/terminal.h"
+
+#ifdef _WIN32
+#define fwrite_unlocked fwrite // only in-memory runs write to a stream there
+#endif
 
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
@@ -17,17 +22,97 @@ char *out_next = out_buffer, *out_end = out_buffer + sizeof out_buffer;
 namespace {
 
 FILE *sink = stdout;
+int sink_fd = -1;    // written through the I/O table when there is no sink
 bool screen = false; // the sink is a terminal
 bool failed = false;       // a write failed and was reported: nothing more is written
 bool line_started = false; // the terminal's cursor is not at the start of a line
+
+// The screen's line since its last line feed: the program's output (in GBK)
+// and the columns it takes. Escape sequences are left out of the text;
+// cursor home starts the line anew.
+struct screen_line {
+    std::string text;
+    int column = 0;
+    bool in_pair = false; // after a GBK lead byte
+    int escape = 0;       // 1: after Esc, 2: inside a control sequence
+};
+
+screen_line shown_line;
+const size_t kept_line = 4096;
+
+void line_anew()
+{
+    shown_line = screen_line();
+}
+
+void follow_byte(unsigned char c)
+{
+    screen_line &l = shown_line;
+    if (l.escape == 1) {
+        l.escape = c == '[' ? 2 : 0;
+        return;
+    }
+    if (l.escape == 2) {
+        if (c >= 0x40 && c <= 0x7e) {
+            l.escape = 0;
+            if (c == 'H')
+                line_anew();
+        }
+        return;
+    }
+    if (c == '\n' || c == '\r' || c == '\f') {
+        line_anew();
+        return;
+    }
+    if (c == 0x1b) {
+        l.escape = 1;
+        return;
+    }
+    if (l.text.size() < kept_line)
+        l.text += char(c);
+    if (l.in_pair) {
+        l.in_pair = false;
+        l.column += 2;
+    } else if (c >= 0x81 && c <= 0xfe) {
+        l.in_pair = true;
+    } else if (c == '\t') {
+        l.column = (l.column / 8 + 1) * 8;
+    } else if (c >= 0x20 && c != 0x7f) {
+        ++l.column;
+    }
+}
+
+// False when `fd` has gone.
+bool write_all(int fd, const char *p, size_t left)
+{
+    while (left > 0) {
+        std::ptrdiff_t n = io.write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = EIO; // no progress at all
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
 
 void write_to_sink(const char *bytes, size_t size)
 {
     if (size == 0 || failed)
         return;
-    if (fwrite_unlocked(bytes, 1, size, sink) != size)
-        output_checked(false);
+    if (sink) {
+        if (fwrite_unlocked(bytes, 1, size, sink) != size)
+            output_checked(false);
+    } else {
+        output_checked(write_all(sink_fd, bytes, size));
+    }
     line_started = bytes[size - 1] != '\n';
+    if (screen)
+        for (size_t i = 0; i < size; ++i)
+            follow_byte(static_cast<unsigned char>(bytes[i]));
 }
 
 void write_pending()
@@ -41,10 +126,18 @@ void write_pending()
 void output_reset(FILE *to, bool is_screen)
 {
     sink = to;
+    sink_fd = -1;
     screen = is_screen;
     failed = false;
     line_started = false;
+    line_anew();
     out_next = out_buffer;
+}
+
+void output_reset_fd(int fd, bool is_screen)
+{
+    output_reset(nullptr, is_screen);
+    sink_fd = fd;
 }
 
 void output_checked(bool ok)
@@ -94,31 +187,49 @@ void out_spill(const char *bytes, size_t size)
 void con_flush()
 {
     write_pending();
-    if (!failed)
+    if (!failed && sink)
         output_checked(fflush(sink) == 0);
 }
 
 void clear_screen()
 {
+    if (screen && terminal_clears_screen()) {
+        if (con_stopped_flag)
+            return;
+        con_flush(); // what was printed before it is cleared with the rest
+        terminal_clear_screen();
+        line_started = false;
+        return;
+    }
     // Home, erase the screen, erase the scroll-back.
     out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }
 
 void echo(int fd, const std::string &bytes)
 {
-    const char *p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        std::ptrdiff_t n = io.write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // the terminal has gone; the read that follows ends the run
-        p += n;
-        left -= size_t(n);
-    }
+    // When the terminal has gone, the read that follows ends the run.
+    write_all(fd, bytes.data(), bytes.size());
     if (!bytes.empty())
         line_started = bytes.back() != '\n';
+}
+
+void echo_ended_line()
+{
+    line_anew();
+}
+
+int screen_column()
+{
+    return shown_line.column;
+}
+
+void reprint_screen_line()
+{
+    if (con_stopped_flag || !screen)
+        return;
+    std::string line = "\r\x1b[J" + shown_line.text; // followed again to the same line and column
+    write_to_sink(line.data(), line.size());
+    fflush(sink);
 }
 
 void end_screen_line()
@@ -126,5 +237,6 @@ void end_screen_line()
     con_flush();
     if (screen && line_started)
         write_to_sink("\n", 1);
-    output_checked(fflush(sink) == 0);
+    if (sink)
+        output_checked(fflush(sink) == 0);
 }

@@ -9,9 +9,12 @@
 
 #include "console/output/stop.h"
 
-// Empties the buffer and writes from now on to `sink`;
-// `screen`: the sink is a terminal, where clear_screen sends its codes.
+// Empties the buffer and writes from now on to `sink`, or with
+// output_reset_fd to a file descriptor through the I/O table (where the
+// platform shows the console's text); `screen`: the sink is a terminal,
+// where clear_screen clears it.
 void output_reset(FILE *sink, bool screen);
+void output_reset_fd(int fd, bool screen);
 // A write, flush or close of the sink that failed (errno says why) ends the
 // run: "<program>: write error: <reason>" on standard error, status 1.
 // Reported once; nothing more is written after it.
@@ -41,6 +44,15 @@ void clear_screen();
 // What a line read shows as it edits an answer (in the terminal's own
 // charset, so never converted): written to the terminal `fd` at once.
 void echo(int fd, const std::string &bytes);
+// The answer has ended with its line end: the screen's line starts anew.
+void echo_ended_line();
+// At a terminal: the columns the output takes since its last line feed,
+// where an answer being typed starts (a tab to the next multiple of 8, a
+// GBK pair two columns); and that output again from the start of the
+// screen's line, the rest of the screen erased (after a resume, for the
+// answer to be drawn again after its prompt).
+int screen_column();
+void reprint_screen_line();
 // At a terminal, one line end if the cursor is not at the start of a line,
 // so that what comes after the run (the shell's prompt) starts on its own.
 void end_screen_line();

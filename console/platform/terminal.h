@@ -13,3 +13,15 @@
 bool terminal_open(int fd);
 // The state as found. Safe to call more than once.
 void terminal_restore();
+// The terminal's width in columns; 0 when it tells none.
+int terminal_width(int fd);
+// Whether the program was resumed after a stop, or the terminal's size
+// changed, since the last call; each call clears what it tells. The
+// handlers only note it: the line read redraws its answer itself.
+bool terminal_resumed();
+bool terminal_resized();
+
+// Where the system's console clears its screen itself (Windows), the output
+// layer calls terminal_clear_screen in place of sending the ANSI codes.
+bool terminal_clears_screen();
+void terminal_clear_screen();

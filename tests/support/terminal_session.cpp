@@ -126,6 +126,14 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
     return told;
 }
 
+void resize_terminal(terminal_session &s, int columns, int rows)
+{
+    winsize size = {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(s.master, TIOCSWINSZ, &size);
+}
+
 void type(terminal_session &s, const std::string &keys)
 {
     (void)!write(s.master, keys.data(), keys.size());

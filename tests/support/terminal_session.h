@@ -29,6 +29,8 @@ const char utf8_locale[] = "C.UTF-8";
 
 // Starts `program` in a fresh directory under `locale`. False on failure.
 bool start_on_terminal(terminal_session &s, const char *program, const char *locale = utf8_locale);
+// The terminal is now `columns` wide and `rows` high (its programs get SIGWINCH).
+void resize_terminal(terminal_session &s, int columns, int rows);
 // Types bytes at the keyboard.
 void type(terminal_session &s, const std::string &keys);
 // Reads the screen until `text` shows at or after `from`; false after the limit.

@@ -1,8 +1,10 @@
 // The I/O table on POSIX: the system calls themselves.
 #include "console/platform/io.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,9 +16,25 @@ std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
     return ::read(fd, to, size);
 }
 
+// Linux ends a write to a file at a page boundary when a fatal signal is
+// pending, which would leave a record cut in two. The signals that end a
+// run are held while a file is written (a write to a file never waits
+// long), so they take effect between records. SIGKILL cannot be held.
 std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
 {
-    return ::write(fd, from, size);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return ::write(fd, from, size);
+    sigset_t ending, was;
+    sigemptyset(&ending);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2})
+        sigaddset(&ending, sig);
+    sigprocmask(SIG_BLOCK, &ending, &was);
+    std::ptrdiff_t n = ::write(fd, from, size);
+    int saved = errno;
+    sigprocmask(SIG_SETMASK, &was, nullptr);
+    errno = saved;
+    return n;
 }
 
 int posix_wait_input(int fd, int ms)

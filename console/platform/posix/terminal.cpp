@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 namespace {
@@ -13,6 +14,7 @@ termios found, raw;
 // Whether the terminal is in raw mode now, for the resume handler.
 volatile sig_atomic_t is_raw = 0;
 bool catching_suspend = false;
+volatile sig_atomic_t resumed = 0, resized = 0;
 
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -42,9 +44,16 @@ void on_resume(int)
     int saved_errno = errno;
     if (catching_suspend)
         set_handler(SIGTSTP, on_signal);
-    if (is_raw)
+    if (is_raw) {
         tcsetattr(tty, TCSANOW, &raw);
+        resumed = 1;
+    }
     errno = saved_errno;
+}
+
+void on_resize(int)
+{
+    resized = 1;
 }
 
 // A signal the program was started with ignored (nohup, a background job)
@@ -81,6 +90,7 @@ bool terminal_open(int fd)
             catch_unless_ignored(sig, on_signal);
         catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
         set_handler(SIGCONT, on_resume);
+        set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);
     }
     is_raw = 1;
@@ -88,10 +98,39 @@ bool terminal_open(int fd)
     return true;
 }
 
+bool terminal_clears_screen()
+{
+    return false; // the terminal takes the ANSI codes
+}
+
+void terminal_clear_screen() {}
+
 void terminal_restore()
 {
     if (tty < 0)
         return;
     is_raw = 0;
     tcsetattr(tty, TCSANOW, &found);
+}
+
+int terminal_width(int fd)
+{
+    winsize size = {};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col;
+}
+
+bool terminal_resumed()
+{
+    bool was = resumed != 0;
+    resumed = 0;
+    return was;
+}
+
+bool terminal_resized()
+{
+    bool was = resized != 0;
+    resized = 0;
+    return was;
 }

@@ -1,0 +1,31 @@
+# The Windows download: `cpack -G ZIP` in the cross build gives one folder
+# of the five programs, a read-me in Chinese and in English, and the
+# license. The texts are UTF-8 with a byte order mark and CR LF line ends,
+# which Notepad shows right whatever the system's code page; GBK would be
+# right only where that code page is 936.
+foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
+  install(TARGETS ${program} RUNTIME DESTINATION .)
+endforeach()
+# Debug information out, symbols kept: gprof reads roster_full's profile
+# against the .exe itself.
+install(CODE "
+  foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}.exe\")
+  endforeach()")
+
+set(texts README-zh.txt README-en.txt)
+foreach(text ${texts})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/${text} ${text} @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/${text} DESTINATION .)
+endforeach()
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+else()
+  message(STATUS "No LICENSE at the top of the sources: the Windows zip goes without one")
+endif()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME roster)
+set(CPACK_PACKAGE_FILE_NAME roster-${PROJECT_VERSION}-windows-x64)
+include(CPack)
