@@ -95,11 +95,21 @@ TEST(profile, the_call_graph_shows_only_calls_that_happened)
     std::string graph = gprof(r, "-q");
     // Output goes to a pipe here, so the converting output's callback never runs.
     EXPECT_EQ(graph.find("cookie"), std::string::npos) << graph;
-    // The pause reads its key itself; a tail call would credit its callers.
+    // Each operation is credited to the caller that called it: a tail call
+    // would credit the caller's own caller instead.
     std::string pause = graph_entry(graph, "full::goon()");
-    EXPECT_NE(pause.find("read_key()"), std::string::npos) << pause;
     EXPECT_NE(pause.find("full::run_full(table_layout const&)"), std::string::npos) << pause;
     EXPECT_NE(pause.find("full::query(roster const&)"), std::string::npos) << pause;
+    std::string loop = graph_entry(graph, "full::run_full(table_layout const&)");
+    for (const char *callee : {"full::menu()", "full::goon()", "create()", "sorting(roster&)",
+                               "Output(table_layout const&, roster const&)", "full::query(roster const&)",
+                               "full::exit()"})
+        EXPECT_NE(loop.find(callee), std::string::npos) << callee << "\n" << loop;
+    std::string query = graph_entry(graph, "full::query(roster const&)");
+    EXPECT_NE(query.find("Lookup(roster const&, long long)"), std::string::npos) << query;
+    // The console stands where the C library's console calls stood, and is
+    // as little instrumented: none of it is in the graph.
+    EXPECT_EQ(graph.find("read_key()"), std::string::npos) << graph;
 }
 
 TEST(profile, the_pause_after_a_refusal_is_counted_too)
