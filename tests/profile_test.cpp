@@ -108,8 +108,9 @@ TEST(profile, the_call_graph_shows_only_calls_that_happened)
     std::string query = graph_entry(graph, "full::query(roster const&)");
     EXPECT_NE(query.find("Lookup(roster const&, long long)"), std::string::npos) << query;
     // The console stands where the C library's console calls stood, and is
-    // as little instrumented: none of it is in the graph.
-    EXPECT_EQ(graph.find("read_key()"), std::string::npos) << graph;
+    // as little instrumented: its functions are never counted.
+    std::map<std::string, long> calls = call_counts(gprof(r, "-p"));
+    EXPECT_EQ(calls.count("read_key()"), 0u);
 }
 
 TEST(profile, the_pause_after_a_refusal_is_counted_too)
