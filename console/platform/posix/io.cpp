@@ -27,7 +27,7 @@ std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
         return ::write(fd, from, size);
     sigset_t ending, was;
     sigemptyset(&ending);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2})
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2})
         sigaddset(&ending, sig);
     sigprocmask(SIG_BLOCK, &ending, &was);
     std::ptrdiff_t n = ::write(fd, from, size);
