@@ -87,5 +87,9 @@ io_table io = posix;
 
 void io_start()
 {
+    // The lowest free number is the one taken: each closed one in turn.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
     std::signal(SIGXFSZ, SIG_IGN);
 }
