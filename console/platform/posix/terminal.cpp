@@ -16,7 +16,22 @@ volatile sig_atomic_t is_raw = 0;
 bool catching_suspend = false;
 volatile sig_atomic_t resumed = 0, resized = 0;
 
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the program, SIGKILL aside: the
+// terminal comes back before any of them ends it. SIGPIPE too: standard
+// output may be a pipe whose reader has gone while the keyboard is raw.
+const int ending_signals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 
 void set_handler(int sig, void (*handler)(int))
 {
@@ -56,12 +71,14 @@ void on_resize(int)
     resized = 1;
 }
 
-// A signal the program was started with ignored (nohup, a background job)
-// stays ignored.
-bool catch_unless_ignored(int sig, void (*handler)(int))
+// Only a signal left to its default is caught: one the program was started
+// with ignored (nohup, a background job) stays ignored, SIGXFSZ that
+// io_start ignores too, and one that has a handler already (the profiler's
+// SIGPROF in roster_full, a sanitizer's SIGSEGV) keeps it.
+bool catch_if_default(int sig, void (*handler)(int))
 {
     struct sigaction old;
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+    if (sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
         return false;
     set_handler(sig, handler);
     return true;
@@ -87,8 +104,10 @@ bool terminal_open(int fd)
     raw.c_cc[VTIME] = 0;
     if (first) {
         for (int sig : ending_signals)
-            catch_unless_ignored(sig, on_signal);
-        catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
+            catch_if_default(sig, on_signal);
+        for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+            catch_if_default(sig, on_signal);
+        catching_suspend = catch_if_default(SIGTSTP, on_signal);
         set_handler(SIGCONT, on_resume);
         set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);
