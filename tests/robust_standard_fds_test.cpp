@@ -66,11 +66,6 @@ ended run_closed(const char *program, const std::string &dir, const std::string 
     return e;
 }
 
-std::string first_screen(kind k)
-{
-    return k == FULL ? transcript::menu() : k == EARLY_ENTRY ? early_expect::entry_menu() : early_expect::first_menu();
-}
-
 TEST(robust_standard_fds, a_closed_standard_error_keeps_the_failures_message_out_of_the_archive)
 {
     for (const program &p : programs) {
