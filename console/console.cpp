@@ -21,7 +21,7 @@ bool standard_output = false; // the run writes standard output, closed at its e
 // Set aside at the start and given back when memory runs out, for the
 // small allocations of the way out (the last screen's line, its conversion).
 void *reserve = nullptr;
-const size_t reserve_size = 256 << 10;
+const size_t reserve_size = 1 << 20;
 
 // Memory that cannot be had ends the run as a failure does: one line on
 // standard error, what was printed written out, the terminal as found,
