@@ -111,4 +111,23 @@ TEST(early_single_char, a_chinese_answer_typed_at_a_terminal_is_one_answer)
     }
 }
 
+TEST(early_single_char, at_a_terminal_the_dropped_line_end_is_one_byte_and_the_answer_after_it_whole)
+{
+    std::string answers = lines({tommy.num, tommy.name, std::to_string(tommy.age), tommy.sex, tommy.birthday,
+                                 tommy.addr, tommy.tel},
+                                "\r");
+    std::string again = lines({second.num, second.name, std::to_string(second.age), second.sex, second.birthday,
+                               second.addr, second.tel, second.email, "n"},
+                              "\r");
+    terminal_session s;
+    ASSERT_TRUE(start_on_terminal(s, ROSTER_ENTRY));
+    ASSERT_TRUE(wait_for(s, as_shown(entry_menu())));
+    type(s, "1" + answers + tommy.email + " \xe6\x98\xaf\rx1" + again + "x\x1b");
+    ASSERT_TRUE(wait_end(s));
+    EXPECT_EQ(s.status, 0);
+    expect_as_found(s);
+    std::string first = record(tommy, entry_size);
+    EXPECT_EQ(archive_of(s), first + record(second, entry_size, first));
+}
+
 } // namespace
