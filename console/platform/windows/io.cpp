@@ -48,6 +48,8 @@ int errno_of_last_error()
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
         return ENOENT;
+    case ERROR_INVALID_HANDLE: // a standard handle the program was started without
+        return EBADF;
     default:
         return EIO;
     }
