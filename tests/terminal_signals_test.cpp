@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "early_records.h"
@@ -77,6 +78,30 @@ TEST(terminal_signals, each_ending_signal_in_an_answer_restores_the_terminal_the
         kill(s.program, sig);
         ASSERT_TRUE(wait_end(s));
         EXPECT_EQ(s.signal, sig);
+        expect_as_found(s);
+    }
+}
+
+// The keyboard a terminal and standard output a pipe whose reader has gone
+// (roster_alt | head, head done): the first write raises SIGPIPE, which
+// ends the program with the terminal as found.
+TEST(terminal_signals, output_to_a_pipe_without_a_reader_ends_the_program_with_the_terminal_as_found)
+{
+    for (const char *program : {ROSTER_ALT, ROSTER_ENTRY, ROSTER_FIRST}) {
+        SCOPED_TRACE(program);
+        terminal_session s;
+        s.in_child = [] {
+            no_core_files();
+            int ends[2];
+            if (pipe(ends) != 0)
+                _exit(126);
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[0]);
+            close(ends[1]);
+        };
+        ASSERT_TRUE(start_on_terminal(s, program));
+        ASSERT_TRUE(wait_end(s));
+        EXPECT_EQ(s.signal, SIGPIPE);
         expect_as_found(s);
     }
 }
