@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 const char archive_file_name[] = "a.txt";
 

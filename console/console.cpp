@@ -4,12 +4,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/encoding/charset.h"
-#include "console/encoding/gbk_holds.h"
+#include "platform/charset.h"
+#include "platform/gbk_holds.h"
 #include "console/encoding/terminal_charset.h"
 #include "console/input/source.h"
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
+#include "platform/io.h"
+#include "platform/terminal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <iconv.h>
 #endif
 
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 #endif
 
-#include "console/encoding/gbk.h"
-#include "console/platform/io.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
 
 namespace {
 

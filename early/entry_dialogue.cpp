@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "archive/layouts.h"
-#include "archive/report/report.h"
+#include "records/archive_report.h"
 #include "archive/writer.h"
 #include "console/console.h"
 #include "early/editions.h"

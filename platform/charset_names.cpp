@@ -1,5 +1,5 @@
 // The names of the character sets that show GBK as it is, on every platform.
-#include "console/encoding/charset.h"
+#include "platform/charset.h"
 
 #include <strings.h>
 

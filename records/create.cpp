@@ -2,7 +2,7 @@
 // until a number 0; the first of them is appended to the archive.
 #include <cstring>
 
-#include "archive/report/report.h"
+#include "records/archive_report.h"
 #include "archive/writer.h"
 #include "console/console.h"
 #include "records/operations.h"

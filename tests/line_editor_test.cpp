@@ -3,7 +3,7 @@
 // compiled to GBK); u8 literals are what a UTF-8 terminal sends.
 #include <gtest/gtest.h>
 
-#include "console/encoding/gbk_holds.h"
+#include "platform/gbk_holds.h"
 #include "console/input/line_editor.h"
 #include "screen_model.h"
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "archive_bytes.h"
-#include "console/encoding/charset.h"
+#include "platform/charset.h"
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"

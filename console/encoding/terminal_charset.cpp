@@ -59,7 +59,7 @@ std::string terminal_charset(const char *lc_all, const char *lc_ctype, const cha
     return "UTF-8";
 }
 
-// On Windows in console/encoding/windows/charset.cpp.
+// On Windows in platform/windows/charset.cpp.
 #ifndef _WIN32
 std::string terminal_charset_here()
 {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
+#include "platform/io.h"
+#include "platform/terminal.h"
 
 #ifdef _WIN32
 #define fwrite_unlocked fwrite // only in-memory runs write to a stream there

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 #include "console/input/line.h"
 #include "console/output/stop.h"
 

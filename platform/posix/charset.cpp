@@ -1,10 +1,10 @@
-#include "console/encoding/charset.h"
+#include "platform/charset.h"
 
 #include <cerrno>
 #include <iconv.h>
 
-#include "console/encoding/gbk.h"
-#include "console/platform/io.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
 
 namespace {
 

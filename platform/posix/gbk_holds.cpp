@@ -1,4 +1,4 @@
-#include "console/encoding/gbk_holds.h"
+#include "platform/gbk_holds.h"
 
 #include <iconv.h>
 

@@ -1,5 +1,5 @@
 // The I/O table on POSIX: the system calls themselves.
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,5 @@
 // The terminal on POSIX: termios for the modes, sigaction for the way back.
-#include "console/platform/terminal.h"
+#include "platform/terminal.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,10 +1,10 @@
 // The console's character set on Windows. The platform layer shows and
 // reads the console through its wide calls, converting to and from GBK
-// itself (console/platform/windows/console_io.h): to this layer and the
+// itself (platform/windows/console_io.h): to this layer and the
 // ones above, the console always works in GBK, and nothing is converted
 // here.
-#include "console/encoding/charset.h"
-#include "console/encoding/gbk_holds.h"
+#include "platform/charset.h"
+#include "platform/gbk_holds.h"
 #include "console/encoding/terminal_charset.h"
 
 std::string terminal_charset_here()

@@ -3,15 +3,15 @@
 // line read is the console's own line input (ReadConsoleW with line input
 // and echo, the mode terminal.cpp keeps), which echoes the keys typed ahead
 // when it starts and leaves what is typed after Enter in the input as well.
-#include "console/platform/windows/console_io.h"
-#include "console/platform/windows/console_keyboard.h"
+#include "platform/windows/console_io.h"
+#include "platform/windows/console_keyboard.h"
 
 #include <cstring>
 #include <io.h>
 #include <string>
 
-#include "console/platform/windows/key_events.h"
-#include "console/platform/windows/typed_line.h"
+#include "platform/windows/key_events.h"
+#include "platform/windows/typed_line.h"
 
 namespace {
 

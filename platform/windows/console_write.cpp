@@ -1,10 +1,10 @@
 // Writing to the console: GBK turned into UTF-16 for WriteConsoleW, so that
 // the console's output code page never matters and is never changed.
-#include "console/platform/windows/console_io.h"
+#include "platform/windows/console_io.h"
 
 #include <string>
 
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // its wide calls (console_io.h), and the archive opened for appending only
 // (FILE_APPEND_DATA), so that each write lands whole at the end of the file
 // even with other programs appending at once.
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
 
-#include "console/platform/windows/console_io.h"
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/console_io.h"
+#include "platform/windows/gbk_wide.h"
 
 namespace {
 

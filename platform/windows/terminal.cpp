@@ -4,13 +4,13 @@
 // shutting down ends the program. A key read needs no mode of its own: it
 // reads key events, which no input mode changes (console_read.cpp). The
 // console, not the program, edits the answers here: the keyboard of the
-// input layer is console/input/windows/keyboard.cpp.
-#include "console/platform/terminal.h"
+// input layer is platform/windows/input/keyboard.cpp.
+#include "platform/terminal.h"
 
 #include <cstdlib>
 #include <io.h>
 
-#include "console/platform/windows/console_io.h"
+#include "platform/windows/console_io.h"
 
 namespace {
 
