@@ -4,10 +4,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/charset.h"
-#include "platform/gbk_holds.h"
 #include "console/encoding/terminal_charset.h"
 #include "console/input/source.h"
+#include "platform/charset.h"
 #include "platform/io.h"
 #include "platform/terminal.h"
 
@@ -38,7 +37,6 @@ void con_reset()
     }
     standard_output = false;
     input_conversion_close();
-    gbk_holds_close();
     terminal_restore();
     source_reset_fd(-1);
     output_reset(stdout, false);
@@ -56,10 +54,10 @@ void con_open(const char *program)
     bool screen = io.is_terminal(STDOUT_FILENO);
     // Through pipes and files the GBK bytes pass unchanged both ways.
     std::string charset = keyboard || screen ? terminal_charset_here() : "";
-    bool foreign = !charset.empty() && !charset_is_gbk(charset);
+    bool foreign = !charset.empty() && !gbk_family_name(charset);
     if (keyboard && terminal_open(STDIN_FILENO)) {
         typed_charset cs = typed_charset_of(charset);
-        bool convert = foreign && input_conversion_open(charset) && gbk_holds_open(charset);
+        bool convert = foreign && input_conversion_open(charset);
         source_use_terminal(cs, holds_of(cs, convert), convert);
     }
     if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {

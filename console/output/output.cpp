@@ -8,10 +8,6 @@
 #include "platform/io.h"
 #include "platform/terminal.h"
 
-#ifdef _WIN32
-#define fwrite_unlocked fwrite // only in-memory runs write to a stream there
-#endif
-
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
 namespace {
@@ -82,32 +78,15 @@ void follow_byte(unsigned char c)
     }
 }
 
-// False when `fd` has gone.
-bool write_all(int fd, const char *p, size_t left)
-{
-    while (left > 0) {
-        std::ptrdiff_t n = io.write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO; // no progress at all
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
 void write_to_sink(const char *bytes, size_t size)
 {
     if (size == 0 || failed)
         return;
     if (sink) {
-        if (fwrite_unlocked(bytes, 1, size, sink) != size)
+        if (stream_write(bytes, size, sink) != size)
             output_checked(false);
     } else {
-        output_checked(write_all(sink_fd, bytes, size));
+        output_checked(write_all(sink_fd, bytes, size) == size);
     }
     line_started = bytes[size - 1] != '\n';
     if (screen)

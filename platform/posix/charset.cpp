@@ -1,7 +1,10 @@
+// The conversions on POSIX: iconv, each opened once for the run.
 #include "platform/charset.h"
 
 #include <cerrno>
+#include <clocale>
 #include <iconv.h>
+#include <langinfo.h>
 
 #include "platform/gbk.h"
 #include "platform/io.h"
@@ -10,20 +13,8 @@ namespace {
 
 const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
 
-bool write_all(int fd, const char *p, size_t n)
-{
-    while (n > 0) {
-        std::ptrdiff_t w = io.write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
+// Typed input to GBK, for the answers and for the line editor's test of
+// each character typed; the same input measured character by character.
 iconv_t typed_to_gbk = no_iconv;
 iconv_t typed_measure = no_iconv;
 std::string typed_held;
@@ -94,19 +85,29 @@ ssize_t cookie_write(void *c, const char *buf, size_t size)
     o.converted.clear();
     size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
     o.held.assign(data, data.size() - cut, cut);
-    return write_all(o.fd, o.converted.data(), o.converted.size()) ? ssize_t(size) : -1;
+    return write_all(o.fd, o.converted.data(), o.converted.size()) == o.converted.size() ? ssize_t(size) : -1;
 }
 
 int cookie_close(void *c)
 {
     output_cookie *o = static_cast<output_cookie *>(c);
-    bool ok = o->held.empty() || write_all(o->fd, "?", 1);
+    bool ok = o->held.empty() || write_all(o->fd, "?", 1) == 1;
     iconv_close(o->cd);
     delete o;
     return ok ? 0 : -1;
 }
 
 } // namespace
+
+bool locale_codeset(std::string &codeset)
+{
+    std::string before = setlocale(LC_CTYPE, nullptr);
+    bool installed = setlocale(LC_CTYPE, "") != nullptr;
+    if (installed)
+        codeset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, before.c_str());
+    return installed;
+}
 
 FILE *open_converting_output(int fd, const std::string &charset)
 {
@@ -144,6 +145,8 @@ void input_conversion_close()
 
 void convert_input(const char *from, size_t size, bool at_end, std::string &to)
 {
+    if (typed_held.empty()) // gbk_holds may have left the conversion's state anywhere
+        iconv(typed_to_gbk, nullptr, nullptr, nullptr, nullptr);
     std::string data = typed_held;
     data.append(from, size);
     size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, typed_length, false);
@@ -152,4 +155,40 @@ void convert_input(const char *from, size_t size, bool at_end, std::string &to)
         to += '?';
         typed_held.clear();
     }
+}
+
+bool gbk_holds(const char *p, size_t size)
+{
+    if (typed_to_gbk == no_iconv)
+        return true;
+    char gbk[8];
+    char *src = const_cast<char *>(p), *dst = gbk;
+    size_t left = size, room = sizeof gbk;
+    iconv(typed_to_gbk, nullptr, nullptr, nullptr, nullptr);
+    return iconv(typed_to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+}
+
+gbk_utf8_conversion::~gbk_utf8_conversion()
+{
+    if (handle)
+        iconv_close(static_cast<iconv_t>(handle));
+}
+
+bool gbk_utf8_open(gbk_utf8_conversion &c)
+{
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == no_iconv)
+        return false;
+    c.handle = cd;
+    return true;
+}
+
+size_t gbk_char_to_utf8(gbk_utf8_conversion &c, const char *gbk, size_t size, char *to)
+{
+    iconv_t cd = static_cast<iconv_t>(c.handle);
+    char *from = const_cast<char *>(gbk);
+    size_t in_left = size, out_left = 4;
+    size_t r = iconv(cd, &from, &in_left, &to, &out_left);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return r != size_t(-1) && in_left == 0 ? 4 - out_left : 0;
 }

@@ -7,6 +7,8 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include "platform/posix/ending_signals.h"
+
 namespace {
 
 int tty = -1;
@@ -15,8 +17,6 @@ termios found, raw;
 volatile sig_atomic_t is_raw = 0;
 bool catching_suspend = false;
 volatile sig_atomic_t resumed = 0, resized = 0;
-
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void set_handler(int sig, void (*handler)(int))
 {

@@ -2,10 +2,10 @@
 
 #include <cerrno>
 
-#include "platform/charset.h"
 #include "console/input/keys.h"
 #include "console/input/line_editor.h"
 #include "console/output/output.h"
+#include "platform/charset.h"
 #include "platform/io.h"
 #include "platform/terminal.h"
 
