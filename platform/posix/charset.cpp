@@ -8,16 +8,11 @@
 
 #include "platform/gbk.h"
 #include "platform/io.h"
+#include "platform/posix/state.h"
 
 namespace {
 
-const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
-
-// Typed input to GBK, for the answers and for the line editor's test of
-// each character typed; the same input measured character by character.
-iconv_t typed_to_gbk = no_iconv;
-iconv_t typed_measure = no_iconv;
-std::string typed_held;
+posix_conversions &typed = posix_run.conversions;
 
 // Runs iconv over all of `in`, appending to `to`. An input character that
 // cannot be converted is skipped, `length` bytes of it, and replaced by "?";
@@ -65,8 +60,8 @@ size_t typed_length(const char *p, size_t left)
     char wide[4];
     char *dst = wide;
     size_t room = sizeof wide, before = left;
-    iconv(typed_measure, nullptr, nullptr, nullptr, nullptr);
-    iconv(typed_measure, &src, &left, &dst, &room);
+    iconv(typed.measure, nullptr, nullptr, nullptr, nullptr);
+    iconv(typed.measure, &src, &left, &dst, &room);
     return before - left > 0 ? before - left : 1;
 }
 
@@ -125,9 +120,9 @@ FILE *open_converting_output(int fd, const std::string &charset)
 bool input_conversion_open(const std::string &charset)
 {
     input_conversion_close();
-    typed_to_gbk = iconv_open("GBK", charset.c_str());
-    typed_measure = iconv_open("UTF-32LE", charset.c_str());
-    if (typed_to_gbk != no_iconv && typed_measure != no_iconv)
+    typed.to_gbk = iconv_open("GBK", charset.c_str());
+    typed.measure = iconv_open("UTF-32LE", charset.c_str());
+    if (typed.to_gbk != no_iconv && typed.measure != no_iconv)
         return true;
     input_conversion_close();
     return false;
@@ -135,37 +130,37 @@ bool input_conversion_open(const std::string &charset)
 
 void input_conversion_close()
 {
-    if (typed_to_gbk != no_iconv)
-        iconv_close(typed_to_gbk);
-    if (typed_measure != no_iconv)
-        iconv_close(typed_measure);
-    typed_to_gbk = typed_measure = no_iconv;
-    typed_held.clear();
+    if (typed.to_gbk != no_iconv)
+        iconv_close(typed.to_gbk);
+    if (typed.measure != no_iconv)
+        iconv_close(typed.measure);
+    typed.to_gbk = typed.measure = no_iconv;
+    typed.held.clear();
 }
 
 void convert_input(const char *from, size_t size, bool at_end, std::string &to)
 {
-    if (typed_held.empty()) // gbk_holds may have left the conversion's state anywhere
-        iconv(typed_to_gbk, nullptr, nullptr, nullptr, nullptr);
-    std::string data = typed_held;
+    if (typed.held.empty()) // gbk_holds may have left the conversion's state anywhere
+        iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    std::string data = typed.held;
     data.append(from, size);
-    size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, typed_length, false);
-    typed_held.assign(data, data.size() - cut, cut);
-    if (at_end && !typed_held.empty()) {
+    size_t cut = convert_all(typed.to_gbk, data.data(), data.size(), to, typed_length, false);
+    typed.held.assign(data, data.size() - cut, cut);
+    if (at_end && !typed.held.empty()) {
         to += '?';
-        typed_held.clear();
+        typed.held.clear();
     }
 }
 
 bool gbk_holds(const char *p, size_t size)
 {
-    if (typed_to_gbk == no_iconv)
+    if (typed.to_gbk == no_iconv)
         return true;
     char gbk[8];
     char *src = const_cast<char *>(p), *dst = gbk;
     size_t left = size, room = sizeof gbk;
-    iconv(typed_to_gbk, nullptr, nullptr, nullptr, nullptr);
-    return iconv(typed_to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+    iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    return iconv(typed.to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
 }
 
 gbk_utf8_conversion::~gbk_utf8_conversion()

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/windows/key_events.h"
+#include "platform/windows/state.h"
 #include "platform/windows/typed_line.h"
 
 namespace {
@@ -38,9 +39,7 @@ bool read_line(HANDLE in, std::string &to)
     return typed_line_to_gbk(line, to);
 }
 
-// What io.read took from the console and had no room for.
-std::string left;
-size_t taken = 0;
+windows_console_read &unread = windows_run.read;
 
 } // namespace
 
@@ -69,14 +68,14 @@ bool console_read_line(int fd, std::string &to)
 
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size)
 {
-    if (taken == left.size()) {
-        left.clear();
-        taken = 0;
-        if (!read_line(in, left))
+    if (unread.taken == unread.left.size()) {
+        unread.left.clear();
+        unread.taken = 0;
+        if (!read_line(in, unread.left))
             return 0;
     }
-    size_t n = std::min(size, left.size() - taken);
-    std::memcpy(to, left.data() + taken, n);
-    taken += n;
+    size_t n = std::min(size, unread.left.size() - unread.taken);
+    std::memcpy(to, unread.left.data() + unread.taken, n);
+    unread.taken += n;
     return std::ptrdiff_t(n);
 }
