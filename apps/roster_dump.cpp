@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 #include "dump/dump.h"
 
 namespace {

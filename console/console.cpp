@@ -6,21 +6,24 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/encoding/charset.h"
-#include "console/encoding/gbk_holds.h"
 #include "console/encoding/terminal_charset.h"
 #include "console/input/source.h"
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
+#include "platform/charset.h"
+#include "platform/io.h"
+#include "platform/reset.h"
+#include "platform/terminal.h"
 
 namespace {
 
-FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
-bool standard_output = false; // the run writes standard output, closed at its end
-
-// Set aside at the start and given back when memory runs out, for the
-// small allocations of the way out (the last screen's line, its conversion).
-void *reserve = nullptr;
+// This file's state for a run, all of it.
+struct console_run {
+    FILE *converted = nullptr;    // standard output through iconv, at a non-GBK terminal
+    bool standard_output = false; // the run writes standard output, closed at its end
+    // Set aside at the start and given back when memory runs out, for the
+    // small allocations of the way out (the last screen's line, its conversion).
+    void *reserve = nullptr;
+};
+console_run run;
 const size_t reserve_size = 1 << 20;
 
 // Memory that cannot be had ends the run as a failure does: one line on
@@ -34,8 +37,8 @@ const size_t reserve_size = 1 << 20;
         _exit(1);
     }
     ending = true;
-    std::free(reserve);
-    reserve = nullptr;
+    std::free(run.reserve);
+    run.reserve = nullptr;
     con_out_of_memory();
     std::exit(con_close());
 }
@@ -54,18 +57,14 @@ holds_function holds_of(typed_charset cs, bool convert)
 
 } // namespace
 
+// Each layer starts afresh from one record of its state.
 void con_reset()
 {
-    if (converted) {
-        fclose(converted);
-        converted = nullptr;
-    }
-    standard_output = false;
-    std::free(reserve);
-    reserve = nullptr;
-    input_conversion_close();
-    gbk_holds_close();
-    terminal_restore();
+    if (run.converted)
+        fclose(run.converted);
+    std::free(run.reserve);
+    run = console_run();
+    platform_reset();
     source_reset_fd(-1);
     output_reset(stdout, false);
     stop_reset();
@@ -76,23 +75,23 @@ void con_open(const char *program)
     io_start(); // first: nothing may be opened before it
     con_reset();
     con_name(program);
-    reserve = std::malloc(reserve_size);
+    run.reserve = std::malloc(reserve_size);
     std::set_new_handler(out_of_memory);
-    standard_output = true;
+    run.standard_output = true;
     source_reset_fd(STDIN_FILENO);
     bool keyboard = io.is_terminal(STDIN_FILENO);
     bool screen = io.is_terminal(STDOUT_FILENO);
     // Through pipes and files the GBK bytes pass unchanged both ways.
     std::string charset = keyboard || screen ? terminal_charset_here() : "";
-    bool foreign = !charset.empty() && !charset_is_gbk(charset);
+    bool foreign = !charset.empty() && !gbk_family_name(charset);
     if (keyboard && terminal_open(STDIN_FILENO)) {
         typed_charset cs = typed_charset_of(charset);
-        bool convert = foreign && input_conversion_open(charset) && gbk_holds_open(charset);
+        bool convert = foreign && input_conversion_open(charset);
         source_use_terminal(cs, holds_of(cs, convert), convert);
     }
-    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {
-        setvbuf(converted, nullptr, _IONBF, 0);
-        output_reset(converted, screen);
+    if (screen && foreign && (run.converted = open_converting_output(STDOUT_FILENO, charset))) {
+        setvbuf(run.converted, nullptr, _IONBF, 0);
+        output_reset(run.converted, screen);
     } else {
         output_reset_fd(STDOUT_FILENO, screen);
     }
@@ -109,11 +108,11 @@ int con_close()
 {
     end_screen_line();
     // A close is the last chance to hear of a write that did not reach the file.
-    if (converted) {
-        output_checked(fclose(converted) == 0);
-        converted = nullptr;
+    if (run.converted) {
+        output_checked(fclose(run.converted) == 0);
+        run.converted = nullptr;
     }
-    if (standard_output)
+    if (run.standard_output)
         output_checked(io.close(STDOUT_FILENO) == 0);
     int status = con_status();
     con_reset();

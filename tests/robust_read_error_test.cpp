@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/platform/io.h"
+#include "platform/io.h"
 #include "early/editions.h"
 #include "programs.h"
 #include "run_program.h"

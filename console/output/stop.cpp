@@ -3,33 +3,31 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
-bool con_stopped_flag = false;
+stop_state run_stop;
 
 namespace {
 
-int status = 0;
 const char *program = "roster";
 
 } // namespace
 
 void con_stop(int code)
 {
-    if (!con_stopped_flag)
-        status = code;
-    con_stopped_flag = true;
+    if (!run_stop.stopped)
+        run_stop.status = code;
+    run_stop.stopped = true;
 }
 
 int con_status()
 {
-    return status;
+    return run_stop.status;
 }
 
 void stop_reset()
 {
-    con_stopped_flag = false;
-    status = 0;
+    run_stop = stop_state();
 }
 
 void con_name(const char *name)
@@ -41,14 +39,14 @@ void con_fail(const char *what)
 {
     std::fprintf(stderr, "%s: %s\n", program, what);
     con_stop(1);
-    status = 1;
+    run_stop.status = 1;
 }
 
 void con_input_failed(int error)
 {
     std::fprintf(stderr, "%s: standard input: %s\n", program, std::strerror(error));
     con_stop(1);
-    status = 1;
+    run_stop.status = 1;
 }
 
 void con_out_of_memory()
@@ -62,5 +60,5 @@ void con_out_of_memory()
     std::memcpy(line + name, what, sizeof what - 1);
     io.write(2, line, name + sizeof what - 1);
     con_stop(1);
-    status = 1;
+    run_stop.status = 1;
 }
