@@ -3,12 +3,15 @@
 // line read is the console's own line input (ReadConsoleW with line input
 // and echo, the mode terminal.cpp keeps), which echoes the keys typed ahead
 // when it starts and leaves what is typed after Enter in the input as well.
+// A held key comes as one event with a repeat count: n presses, each taken
+// by the read that comes next.
 #include "console/platform/windows/console_io.h"
 #include "console/platform/windows/console_keyboard.h"
 
 #include <cstring>
 #include <io.h>
 #include <string>
+#include <vector>
 
 #include "console/platform/windows/key_events.h"
 #include "console/platform/windows/typed_line.h"
@@ -20,8 +23,35 @@ HANDLE handle_of(int fd)
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
+// The presses of a held key that the key reads have not taken yet.
+KEY_EVENT_RECORD held_key;
+WORD held_presses = 0;
+
+// A line read after a key read of a held key: its other presses go back in
+// front of what was typed after them, where the console's line input takes
+// them as typed ahead.
+void give_back_held_presses(HANDLE in)
+{
+    if (held_presses == 0)
+        return;
+    std::vector<INPUT_RECORD> queue(1);
+    queue[0].EventType = KEY_EVENT;
+    queue[0].Event.KeyEvent = held_key;
+    queue[0].Event.KeyEvent.wRepeatCount = held_presses;
+    held_presses = 0;
+    DWORD waiting = 0, n = 0;
+    if (GetNumberOfConsoleInputEvents(in, &waiting) && waiting > 0) {
+        queue.resize(1 + waiting);
+        if (!ReadConsoleInputW(in, &queue[1], waiting, &n))
+            n = 0;
+        queue.resize(1 + n);
+    }
+    WriteConsoleInputW(in, queue.data(), DWORD(queue.size()), &n);
+}
+
 bool read_line(HANDLE in, std::string &to)
 {
+    give_back_held_presses(in);
     std::wstring line;
     wchar_t chunk[4096];
     // A line longer than the chunk comes in more than one read.
@@ -52,13 +82,23 @@ bool is_console(HANDLE h)
 
 bool console_read_key(int fd, std::string &bytes)
 {
+    if (held_presses > 0) {
+        --held_presses;
+        return key_event_bytes(held_key, bytes);
+    }
     for (;;) {
         INPUT_RECORD r;
         DWORD n = 0;
         if (!ReadConsoleInputW(handle_of(fd), &r, 1, &n) || n == 0)
             return false;
-        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, bytes))
+        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, bytes)) {
+            WORD presses = r.Event.KeyEvent.wRepeatCount;
+            if (presses > 1) {
+                held_key = r.Event.KeyEvent;
+                held_presses = WORD(presses - 1);
+            }
             return true;
+        }
     }
 }
 
