@@ -22,6 +22,40 @@ const char usage[] =
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
+// What getopt_long found wrong on the command line, in glibc's words and
+// with the program's own name on every platform (getopt itself would name
+// the path it was started by, and mingw-w64's words are BSD's).
+void say_bad_option(char **argv, const option *longs)
+{
+    const char *arg = argv[optind - 1];
+    if (optopt > 0 && optopt < 256) {
+        std::fprintf(stderr, "roster_dump: invalid option -- '%c'\n", optopt);
+        return;
+    }
+    if (optopt != 0) {
+        const option *o = longs;
+        while (o->name && o->val != optopt)
+            ++o;
+        std::fprintf(stderr, "roster_dump: option '--%s' %s\n", o->name ? o->name : "",
+                     std::strchr(arg, '=') ? "doesn't allow an argument" : "requires an argument");
+        return;
+    }
+    const char *typed = arg + 2;
+    size_t length = std::strcspn(typed, "=");
+    int matches = 0;
+    for (const option *o = longs; o->name; ++o)
+        matches += std::strncmp(o->name, typed, length) == 0;
+    if (matches < 2) {
+        std::fprintf(stderr, "roster_dump: unrecognized option '%s'\n", arg);
+        return;
+    }
+    std::fprintf(stderr, "roster_dump: option '%s' is ambiguous; possibilities:", arg);
+    for (const option *o = longs; o->name; ++o)
+        if (std::strncmp(o->name, typed, length) == 0)
+            std::fprintf(stderr, " '--%s'", o->name);
+    std::fputc('\n', stderr);
+}
+
 } // namespace
 
 const record_layout *find_layout(const char *name)
@@ -55,6 +89,7 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
     };
     opts.layout = &full_layout;
     optind = 0; // a fresh scan, also when called more than once
+    opterr = 0; // say_bad_option says what was wrong
     for (;;) {
         int c = getopt_long(argc, argv, "", longs, nullptr);
         if (c == -1)
@@ -78,7 +113,8 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
             return PARSE_HELP;
         case OPT_VERSION:
             return PARSE_VERSION;
-        default: // getopt_long has said what was wrong
+        default:
+            say_bad_option(argv, longs);
             print_usage(stderr);
             return PARSE_BAD;
         }

@@ -23,9 +23,9 @@ void write_all(printer &p, const char *data, size_t size)
         std::ptrdiff_t n = io.write(p.fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
+        if (n <= 0) {
             p.failed = true;
-            p.error = errno;
+            p.error = n < 0 ? errno : EIO; // no progress at all: never tried again
             return;
         }
         data += n;
@@ -143,10 +143,11 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
     p.utf8 = utf8;
     if (utf8) {
         if (!gbk_table_fill(p.gbk)) {
-            std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
+            io_error_message("roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
+        io_writes_utf8(fd);
     }
     return true;
 }
@@ -209,7 +210,7 @@ bool printer_finish(printer &p)
 {
     flush(p);
     if (p.failed) {
-        std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(p.error));
+        io_error_message("roster_dump: cannot write the output: %s\n", io_reason(p.error).c_str());
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "console/output/stop.h"
 
-#include <cstdio>
+#include "console/platform/io.h"
 
 bool con_stopped_flag = false;
 
@@ -36,7 +36,7 @@ void con_name(const char *name)
 
 void con_fail(const char *what)
 {
-    std::fprintf(stderr, "%s: %s\n", program, what);
+    io_error_message("%s: %s\n", program, what);
     con_stop(1);
     status = 1;
 }

@@ -4,6 +4,7 @@
 // -1 with errno set on failure.
 #pragma once
 #include <cstddef>
+#include <string>
 
 struct io_table {
     std::ptrdiff_t (*read)(int fd, void *to, std::size_t size);
@@ -16,6 +17,9 @@ struct io_table {
     // Opens or creates `path` for appending (mode 0666 less the umask);
     // every write goes to the end, as O_APPEND.
     int (*open_append)(const char *path);
+    // Opens `path` for reading; a folder opens, and its read fails with
+    // EISDIR, as on Linux.
+    int (*open_read)(const char *path);
     // Where the next write of `fd` lands (lseek SEEK_CUR), and its size (fstat).
     long long (*position)(int fd);
     long long (*size)(int fd);
@@ -32,3 +36,30 @@ void io_start();
 extern io_table io;
 // The platform's own table, to put back what a test replaced.
 extern const io_table system_io;
+
+// What a failure of the I/O table whose errno is `error` is, in words:
+// strerror on POSIX; on Windows the system's own message for the error of
+// the call that failed (FormatMessage, the user's language) in UTF-8, or
+// strerror where POSIX's word is the truer one (a folder named as a file:
+// "Is a directory").
+std::string io_reason(int error);
+
+// The program's command line. On POSIX `argv` as given; on Windows the
+// arguments again as the system holds them (UTF-16), in UTF-8, so that any
+// file name survives whatever the ANSI code page. File names passed to the
+// table are in that same form.
+char **io_arguments(int &argc, char **argv);
+
+// From now on the text written to `fd` is UTF-8, not the system's GBK.
+// Where the platform shows a console itself (Windows), it shows the text
+// from that charset; elsewhere nothing changes.
+void io_writes_utf8(int fd);
+
+// A message for the user on standard error, written at once: ASCII, or
+// UTF-8 where it names a file or gives io_reason's words; shown right
+// where the platform shows a console itself.
+#ifdef __MINGW32__ // its own C99 formats, not msvcrt's
+void io_error_message(const char *fmt, ...) __attribute__((format(gnu_printf, 1, 2)));
+#else
+void io_error_message(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+#endif

@@ -3,6 +3,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
 #include <poll.h>
@@ -58,6 +61,11 @@ int posix_open_append(const char *path)
     return ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
 
+int posix_open_read(const char *path)
+{
+    return ::open(path, O_RDONLY | O_CLOEXEC);
+}
+
 long long posix_position(int fd)
 {
     return ::lseek(fd, 0, SEEK_CUR);
@@ -75,8 +83,8 @@ int posix_truncate(int fd, long long size)
 }
 
 constexpr io_table posix = {
-    posix_read,        posix_write,    posix_wait_input, posix_close,   posix_is_terminal,
-    posix_open_append, posix_position, posix_size,       posix_truncate,
+    posix_read,      posix_write,    posix_wait_input, posix_close,    posix_is_terminal, posix_open_append,
+    posix_open_read, posix_position, posix_size,       posix_truncate,
 };
 
 } // namespace
@@ -88,4 +96,24 @@ io_table io = posix;
 void io_start()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::string io_reason(int error)
+{
+    return std::strerror(error);
+}
+
+char **io_arguments(int &, char **argv)
+{
+    return argv;
+}
+
+void io_writes_utf8(int) {}
+
+void io_error_message(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
 }
