@@ -15,3 +15,38 @@ add_custom_command(TARGET roster_full POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJCOPY=${CMAKE_OBJCOPY} -DEXE=$<TARGET_FILE:roster_full>
     -P ${CMAKE_CURRENT_LIST_DIR}/windows-profile-symbols.cmake
   VERBATIM)
+
+# Each .exe carries a version resource: the product, its version from
+# project(), what the program is, and the license.
+set(version_commas ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR})
+foreach(part PATCH TWEAK)
+  if(PROJECT_VERSION_${part} STREQUAL "")
+    string(APPEND version_commas ",0")
+  else()
+    string(APPEND version_commas ",${PROJECT_VERSION_${part}}")
+  endif()
+endforeach()
+set(copyright "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines LIMIT_COUNT 8)
+  list(GET license_lines 0 license_name)
+  foreach(line ${license_lines})
+    if(line MATCHES "^Copyright")
+      set(copyright "${line}. ${license_name}")
+      break()
+    endif()
+  endforeach()
+endif()
+set(descriptions
+  "roster_full|Student records: the full edition, with its call-graph profile (gmon.out)"
+  "roster_alt|Student records: the full edition with the other table layout"
+  "roster_entry|Student records: an early edition, entry straight into the archive"
+  "roster_first|Student records: the earliest edition"
+  "roster_dump|Prints the records of a roster archive as TSV or CSV")
+foreach(entry ${descriptions})
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 program)
+  list(GET entry 1 description)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/windows-version.rc.in ${PROJECT_BINARY_DIR}/version/${program}.rc @ONLY)
+  target_sources(${program} PRIVATE ${PROJECT_BINARY_DIR}/version/${program}.rc)
+endforeach()

@@ -2,6 +2,8 @@
 # programs on the Windows backend of the console layer, all five .exe files
 # side by side in the build folder, the tests under wine.
 set(ROSTER_PLATFORM windows)
+# windres, for the version resource of each .exe (windows-programs.cmake).
+enable_language(RC)
 # No iconv: the console backend converts GBK itself. The console edits the
 # answers itself too, in place of the line editor's raw keyboard.
 set(roster_encoding_windows console/encoding/windows

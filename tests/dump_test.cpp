@@ -230,7 +230,11 @@ TEST(dump_file, a_missing_file_is_an_error)
         dump_result r = run_dump(args);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(args.empty() ? "a.txt" : "nothere.dat"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("No such file"), std::string::npos) << r.err;
+        // As Linux says it, or as Windows does (wine's words, then Windows' own).
+        bool reason = false;
+        for (const char *words : {"No such file", "File not found", "cannot find the file"})
+            reason = reason || r.err.find(words) != std::string::npos;
+        EXPECT_TRUE(reason) << r.err;
         EXPECT_EQ(r.status, 1);
     }
 }
