@@ -12,10 +12,12 @@
 
 #include <windows.h>
 
+#include "console/console.h"
 #include "console/input/keyboard.h"
 #include "console/input/keys.h"
 #include "console/platform/io.h"
 #include "console/platform/windows/console_keyboard.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -131,6 +133,27 @@ TEST_F(windows_console, esc_is_esc_by_its_key_whatever_its_character)
     type({press(VK_ESCAPE, 0), press(VK_ESCAPE, 0x1b)});
     EXPECT_EQ(keyboard_key(), KEY_ESC);
     EXPECT_EQ(keyboard_key(), KEY_ESC);
+}
+
+// The whole full edition at the console: the Esc that wine's terminal
+// console sends ends the run; a second Esc, there should the first be
+// ignored, is still waiting after it.
+TEST_F(windows_console, esc_without_its_character_quits_the_full_edition)
+{
+    DWORD mode = 0;
+    if (!GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode))
+        GTEST_SKIP() << "standard input is no console";
+    FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
+    type({press(VK_ESCAPE, 0), press(VK_ESCAPE, 0x1b)});
+    int kept_output = _dup(1); // the run closes standard output at its end
+    con_open("roster_full");
+    EXPECT_EQ(full::run_full(table_layout_a), 0);
+    _dup2(kept_output, 1);
+    _close(kept_output);
+    DWORD waiting = 0;
+    EXPECT_TRUE(GetNumberOfConsoleInputEvents(GetStdHandle(STD_INPUT_HANDLE), &waiting));
+    EXPECT_EQ(waiting, 1u);
+    FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
 }
 
 } // namespace

@@ -34,17 +34,21 @@ void give_back_held_presses(HANDLE in)
 {
     if (held_presses == 0)
         return;
-    std::vector<INPUT_RECORD> queue(1);
-    queue[0].EventType = KEY_EVENT;
-    queue[0].Event.KeyEvent = held_key;
-    queue[0].Event.KeyEvent.wRepeatCount = held_presses;
+    // One event a press: wine's line input reads a repeat count as one.
+    std::vector<INPUT_RECORD> queue(held_presses);
+    for (INPUT_RECORD &r : queue) {
+        r.EventType = KEY_EVENT;
+        r.Event.KeyEvent = held_key;
+        r.Event.KeyEvent.wRepeatCount = 1;
+    }
+    size_t held = queue.size();
     held_presses = 0;
     DWORD waiting = 0, n = 0;
     if (GetNumberOfConsoleInputEvents(in, &waiting) && waiting > 0) {
-        queue.resize(1 + waiting);
-        if (!ReadConsoleInputW(in, &queue[1], waiting, &n))
+        queue.resize(held + waiting);
+        if (!ReadConsoleInputW(in, &queue[held], waiting, &n))
             n = 0;
-        queue.resize(1 + n);
+        queue.resize(held + n);
     }
     WriteConsoleInputW(in, queue.data(), DWORD(queue.size()), &n);
 }
