@@ -5,6 +5,7 @@
 #include <getopt.h>
 
 #include "archive/layouts.h"
+#include "console/platform/io.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ void say_bad_option(char **argv, const option *longs)
 {
     const char *arg = argv[optind - 1];
     if (optopt > 0 && optopt < 256) {
-        std::fprintf(stderr, "roster_dump: invalid option -- '%c'\n", optopt);
+        io_error_message("roster_dump: invalid option -- '%c'\n", optopt);
         return;
     }
     if (optopt != 0) {
         const option *o = longs;
         while (o->name && o->val != optopt)
             ++o;
-        std::fprintf(stderr, "roster_dump: option '--%s' %s\n", o->name ? o->name : "",
+        io_error_message("roster_dump: option '--%s' %s\n", o->name ? o->name : "",
                      std::strchr(arg, '=') ? "doesn't allow an argument" : "requires an argument");
         return;
     }
@@ -46,14 +47,14 @@ void say_bad_option(char **argv, const option *longs)
     for (const option *o = longs; o->name; ++o)
         matches += std::strncmp(o->name, typed, length) == 0;
     if (matches < 2) {
-        std::fprintf(stderr, "roster_dump: unrecognized option '%s'\n", arg);
+        io_error_message("roster_dump: unrecognized option '%s'\n", arg);
         return;
     }
-    std::fprintf(stderr, "roster_dump: option '%s' is ambiguous; possibilities:", arg);
+    io_error_message("roster_dump: option '%s' is ambiguous; possibilities:", arg);
     for (const option *o = longs; o->name; ++o)
         if (std::strncmp(o->name, typed, length) == 0)
-            std::fprintf(stderr, " '--%s'", o->name);
-    std::fputc('\n', stderr);
+            io_error_message(" '--%s'", o->name);
+    io_error_message("\n");
 }
 
 } // namespace
@@ -98,7 +99,7 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
         case OPT_LAYOUT:
             opts.layout = find_layout(optarg);
             if (!opts.layout) {
-                std::fprintf(stderr, "roster_dump: unknown layout '%s'\n", optarg);
+                io_error_message("roster_dump: unknown layout '%s'\n", optarg);
                 print_usage(stderr);
                 return PARSE_BAD;
             }
@@ -120,7 +121,7 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
         }
     }
     if (argc - optind > 1) {
-        std::fprintf(stderr, "roster_dump: only one file at a time\n");
+        io_error_message("roster_dump: only one file at a time\n");
         print_usage(stderr);
         return PARSE_BAD;
     }
