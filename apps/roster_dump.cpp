@@ -1,5 +1,5 @@
 // roster_dump: prints the records of an archive file.
-#include "console/platform/io.h"
+#include "platform/io.h"
 #include "dump/dump.h"
 
 int main(int argc, char **argv)

@@ -5,7 +5,7 @@
 
 # gmon.out: the runtime leaves 4 bytes of each arc's 8-byte count as the
 # stack held them; its end of profiling is wrapped to make them zero.
-target_sources(roster_full PRIVATE ${PROJECT_SOURCE_DIR}/console/platform/windows/profile/profile_exit.cpp)
+target_sources(roster_full PRIVATE ${PROJECT_SOURCE_DIR}/platform/windows/profile/profile_exit.cpp)
 target_link_options(roster_full PRIVATE -Wl,--wrap=_mcleanup)
 # The symbol table: a file-local function is a static symbol in PE, which
 # binutils never marks as a function; gprof then credits its calls to the

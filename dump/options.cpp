@@ -5,7 +5,7 @@
 #include <getopt.h>
 
 #include "archive/layouts.h"
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 namespace {
 

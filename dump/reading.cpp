@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -81,8 +80,8 @@ bool report_read(const char *path, const read_outcome &outcome, size_t record_si
         break;
     case READ_TRUNCATED:
         io_error_message("roster_dump: %s: file size %llu is not a multiple of the %zu-byte %s record; "
-                     "the last %zu bytes are not a whole record and were not printed\n",
-                     path, outcome.size, record_size, layout_name, outcome.trailing);
+                         "the last %zu bytes are not a whole record and were not printed\n",
+                         path, outcome.size, record_size, layout_name, outcome.trailing);
         break;
     }
     return false;

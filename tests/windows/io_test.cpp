@@ -13,7 +13,7 @@
 
 #include <windows.h>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 namespace {
 

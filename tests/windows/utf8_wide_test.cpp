@@ -2,7 +2,7 @@
 // text on their way to the system's wide calls.
 #include <gtest/gtest.h>
 
-#include "console/platform/windows/utf8_wide.h"
+#include "platform/windows/utf8_wide.h"
 
 namespace {
 
