@@ -37,8 +37,10 @@ void say_bad_option(char **argv, const option *longs)
         const option *o = longs;
         while (o->name && o->val != optopt)
             ++o;
+        // An option that takes no argument was given one; one that needs
+        // an argument was given none.
         io_error_message("roster_dump: option '--%s' %s\n", o->name ? o->name : "",
-                     std::strchr(arg, '=') ? "doesn't allow an argument" : "requires an argument");
+                         o->has_arg == no_argument ? "doesn't allow an argument" : "requires an argument");
         return;
     }
     const char *typed = arg + 2;

@@ -336,7 +336,8 @@ TEST(dump_options, a_wrong_option_is_named_as_glibc_names_it)
         {{"-x"}, "roster_dump: invalid option -- 'x'\n"},
         {{"--layout"}, "roster_dump: option '--layout' requires an argument\n"},
         {{"--csv=yes"}, "roster_dump: option '--csv' doesn't allow an argument\n"},
-        {{"--c=yes"}, "roster_dump: option '--csv' doesn't allow an argument\n"},
+        {{"--cs=yes"}, "roster_dump: option '--csv' doesn't allow an argument\n"},
+        {{"--csv", "--layout"}, "roster_dump: option '--layout' requires an argument\n"},
         {{"--layout", "wide"}, "roster_dump: unknown layout 'wide'\n"},
     };
     for (const auto &c : cases) {
