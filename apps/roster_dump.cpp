@@ -23,6 +23,7 @@ int main(int argc, char **argv)
     io_start(); // before anything is opened
     std::set_new_handler(out_of_memory);
     dump_options opts;
+    argv = io_arguments(argc, argv);
     switch (parse_options(argc, argv, opts)) {
     case PARSE_HELP:
         print_usage(stdout);

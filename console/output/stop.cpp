@@ -1,6 +1,5 @@
 #include "console/output/stop.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/io.h"
@@ -37,14 +36,14 @@ void con_name(const char *name)
 
 void con_fail(const char *what)
 {
-    std::fprintf(stderr, "%s: %s\n", program, what);
+    io_error_message("%s: %s\n", program, what);
     con_stop(1);
     run_stop.status = 1;
 }
 
 void con_input_failed(int error)
 {
-    std::fprintf(stderr, "%s: standard input: %s\n", program, std::strerror(error));
+    io_error_message("%s: standard input: %s\n", program, io_reason(error).c_str());
     con_stop(1);
     run_stop.status = 1;
 }
