@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/encoding/char_width.h"
+#include "console/encoding/gbk.h"
 #include "console/platform/io.h"
 #include "console/platform/terminal.h"
 
@@ -27,14 +29,13 @@ bool screen = false; // the sink is a terminal
 bool failed = false;       // a write failed and was reported: nothing more is written
 bool line_started = false; // the terminal's cursor is not at the start of a line
 
-// The screen's line since its last line feed: the program's output (in GBK)
-// and the columns it takes. Escape sequences are left out of the text;
-// cursor home starts the line anew.
+// The screen's line since its last line feed: the program's output (in GBK),
+// escape sequences left out; cursor home starts the line anew. The line
+// before it is kept for a key read to draw again after a resume, when the
+// cursor is at a line's start.
 struct screen_line {
-    std::string text;
-    int column = 0;
-    bool in_pair = false; // after a GBK lead byte
-    int escape = 0;       // 1: after Esc, 2: inside a control sequence
+    std::string text, before;
+    int escape = 0; // 1: after Esc, 2: inside a control sequence
 };
 
 screen_line shown_line;
@@ -60,25 +61,17 @@ void follow_byte(unsigned char c)
         }
         return;
     }
-    if (c == '\n' || c == '\r' || c == '\f') {
+    if (c == '\n') {
+        l.before.swap(l.text);
+        l.text.clear();
+    } else if (c == '\r') {
+        l.text.clear();
+    } else if (c == '\f') {
         line_anew();
-        return;
-    }
-    if (c == 0x1b) {
+    } else if (c == 0x1b) {
         l.escape = 1;
-        return;
-    }
-    if (l.text.size() < kept_line)
+    } else if (l.text.size() < kept_line) {
         l.text += char(c);
-    if (l.in_pair) {
-        l.in_pair = false;
-        l.column += 2;
-    } else if (c >= 0x81 && c <= 0xfe) {
-        l.in_pair = true;
-    } else if (c == '\t') {
-        l.column = (l.column / 8 + 1) * 8;
-    } else if (c >= 0x20 && c != 0x7f) {
-        ++l.column;
     }
 }
 
@@ -218,16 +211,58 @@ void echo_ended_line()
     line_anew();
 }
 
-int screen_column()
+bool screen_line_started()
 {
-    return shown_line.column;
+    return line_started;
+}
+
+// Laid out as the terminal lays it out: a character that does not fit in
+// what is left of a row goes to the next, leaving the rest of the row
+// empty; a row filled to its end leaves the cursor after its last column.
+void screen_layout(int width, int &rows, int &column)
+{
+    const std::string &text = shown_line.text;
+    rows = column = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int w = 1;
+        if (c == '\t') {
+            column = (column / 8 + 1) * 8;
+            if (width > 0 && column >= width)
+                column = width - 1;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7f)
+            continue;
+        if (is_gbk_lead(c) && i + 1 < text.size() && is_gbk_trail(static_cast<unsigned char>(text[i + 1]))) {
+            w = gbk_pair_width(c, static_cast<unsigned char>(text[i + 1]));
+            ++i;
+        }
+        if (width > 0 && column + w > width) {
+            ++rows;
+            column = 0;
+        }
+        column += w;
+    }
 }
 
 void reprint_screen_line()
 {
     if (con_stopped_flag || !screen)
         return;
-    std::string line = "\r\x1b[J" + shown_line.text; // followed again to the same line and column
+    // followed again to the same line and column
+    std::string line = "\r\x1b[J" + shown_line.text;
+    write_to_sink(line.data(), line.size());
+    fflush(sink);
+}
+
+void reprint_last_line()
+{
+    if (con_stopped_flag || !screen)
+        return;
+    if (!shown_line.text.empty())
+        return reprint_screen_line();
+    std::string line = "\r\x1b[J" + shown_line.before + "\n";
     write_to_sink(line.data(), line.size());
     fflush(sink);
 }

@@ -13,6 +13,13 @@
 bool terminal_open(int fd);
 // The state as found. Safe to call more than once.
 void terminal_restore();
+// What a signal that ends or stops the run writes to the terminal first
+// (at most terminal_leaving_limit bytes): the way from the cursor to the
+// start of a line of its own, below what is being typed, so that what
+// comes after (the shell's `Terminated`, its prompt) overwrites nothing.
+// Empty by default; the keyboard sets it each time it waits.
+const int terminal_leaving_limit = 64;
+void terminal_leaving(const char *bytes, int size);
 // The terminal's width in columns; 0 when it tells none.
 int terminal_width(int fd);
 // Whether the program was resumed after a stop, or the terminal's size

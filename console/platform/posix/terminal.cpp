@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +17,28 @@ termios found, raw;
 volatile sig_atomic_t is_raw = 0;
 bool catching_suspend = false;
 volatile sig_atomic_t resumed = 0, resized = 0;
+
+// Two copies, so that a handler never reads one half written: the other is
+// filled, then made the one in use.
+struct leaving_bytes {
+    char bytes[terminal_leaving_limit];
+    int size = 0;
+};
+leaving_bytes leavings[2];
+volatile sig_atomic_t leaving_in_use = 0;
+
+void write_leaving()
+{
+    const leaving_bytes &l = leavings[leaving_in_use];
+    for (int done = 0; done < l.size;) {
+        ssize_t n = write(tty, l.bytes + done, size_t(l.size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += int(n);
+    }
+}
 
 const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -33,6 +57,8 @@ void set_handler(int sig, void (*handler)(int))
 void on_signal(int sig)
 {
     int saved_errno = errno;
+    if (is_raw)
+        write_leaving();
     tcsetattr(tty, TCSANOW, &found);
     set_handler(sig, SIG_DFL);
     raise(sig);
@@ -105,11 +131,22 @@ bool terminal_clears_screen()
 
 void terminal_clear_screen() {}
 
+void terminal_leaving(const char *bytes, int size)
+{
+    int next = 1 - leaving_in_use;
+    if (size > terminal_leaving_limit)
+        size = terminal_leaving_limit;
+    std::memcpy(leavings[next].bytes, bytes, size_t(size));
+    leavings[next].size = size;
+    leaving_in_use = next;
+}
+
 void terminal_restore()
 {
     if (tty < 0)
         return;
     is_raw = 0;
+    terminal_leaving("", 0);
     tcsetattr(tty, TCSANOW, &found);
 }
 

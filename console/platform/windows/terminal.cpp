@@ -60,6 +60,9 @@ bool terminal_open(int fd)
     return true;
 }
 
+// The console's own line input keeps its line; a Ctrl-C handler writes nothing.
+void terminal_leaving(const char *, int) {}
+
 void terminal_restore()
 {
     if (!restore_due)
