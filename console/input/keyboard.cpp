@@ -209,9 +209,10 @@ bool keyboard_line(std::string &to)
         kb.pos += editor_feed(e, ahead(), ahead_size(), more, state, screen);
         echo(kb.fd, screen);
         screen.clear();
-        if (state == EDIT_CLEAR) {
+        if (state == EDIT_CLEAR) { // and on with the keys typed after it
             clear_and_redraw(e);
             state = EDIT_GOING;
+            continue;
         }
         if (state != EDIT_GOING)
             break;
