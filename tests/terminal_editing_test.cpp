@@ -364,6 +364,23 @@ TEST(terminal_editing, answers_pasted_with_cr_lf_give_what_cr_gives)
     }
 }
 
+// The LF may come in a later read than its CR: still the same line end, so
+// the pause after the closing 0 takes the key after it.
+TEST(terminal_editing, a_line_feed_read_after_its_return_still_ends_that_line)
+{
+    terminal_session s;
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, utf8_terminal));
+    type(s, "17\rTom\r" + std::string(rest_of_student));
+    ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
+    size_t paused = s.screen.find(gbk_to_utf8(pause_prompt)) + gbk_to_utf8(pause_prompt).size();
+    type(s, "\n2");
+    ASSERT_TRUE(wait_for(s, menu_shown, paused));
+    type(s, "\x1b");
+    ASSERT_TRUE(wait_end(s));
+    EXPECT_EQ(s.screen.substr(paused), as_shown(menu() + farewell()) + "\r\n");
+    EXPECT_EQ(archive_of(s), record_named("Tom"));
+}
+
 // GB18030 -> Unicode -> GBK: the euro sign typed at a GB18030 terminal is
 // stored as code page 936 has it, 0x80; shown as typed.
 TEST(terminal_editing, the_euro_sign_at_a_gb18030_terminal_is_stored_as_0x80)

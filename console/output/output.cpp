@@ -262,6 +262,8 @@ void reprint_last_line()
         return;
     if (!shown_line.text.empty())
         return reprint_screen_line();
+    if (shown_line.before.empty())
+        return;
     std::string line = "\r\x1b[J" + shown_line.before + "\n";
     write_to_sink(line.data(), line.size());
     fflush(sink);
