@@ -1,7 +1,7 @@
 #include "console/encoding/typed_chars.h"
 
 #include "console/encoding/char_width.h"
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 
 namespace {
 
