@@ -27,6 +27,10 @@ int terminal_width(int fd);
 // handlers only note it: the line read redraws its answer itself.
 bool terminal_resumed();
 bool terminal_resized();
+// Waits for input on the terminal `fd`, however long; -1 with errno EINTR
+// when a resume or a new width has been noted and not yet told (also one
+// that came just before the wait), else as poll.
+int terminal_wait(int fd);
 
 // Where the system's console clears its screen itself (Windows), the output
 // layer calls terminal_clear_screen in place of sending the ANSI codes.

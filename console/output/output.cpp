@@ -70,9 +70,12 @@ void write_to_sink(const char *bytes, size_t size)
         output_checked(write_all(o.sink_fd, bytes, size) == size);
     }
     o.line_started = bytes[size - 1] != '\n';
-    if (o.screen)
-        for (size_t i = 0; i < size; ++i)
-            follow_byte(static_cast<unsigned char>(bytes[i]));
+    if (!o.screen)
+        return;
+    for (size_t i = 0; i < size; ++i)
+        follow_byte(static_cast<unsigned char>(bytes[i]));
+    // A signal that ends or stops the run from here on ends this line first.
+    terminal_leaving("\n", o.line_started ? 1 : 0);
 }
 
 void write_pending()

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -153,6 +154,29 @@ bool terminal_resumed()
     bool was = term.resumed != 0;
     term.resumed = 0;
     return was;
+}
+
+// The two signals are held from the look at their notes until the wait has
+// begun, so that neither can come in between unseen.
+int terminal_wait(int fd)
+{
+    sigset_t notes, old;
+    sigemptyset(&notes);
+    sigaddset(&notes, SIGCONT);
+    sigaddset(&notes, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &notes, &old);
+    int r;
+    if (term.resumed || term.resized) {
+        r = -1;
+        errno = EINTR;
+    } else {
+        pollfd p = {fd, POLLIN, 0};
+        r = ppoll(&p, 1, nullptr, &old);
+    }
+    int saved_errno = errno;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    errno = saved_errno;
+    return r;
 }
 
 bool terminal_resized()

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <io.h>
 
+#include "platform/io.h"
 #include "platform/windows/console_io.h"
 #include "platform/windows/state.h"
 
@@ -65,6 +66,12 @@ bool terminal_open(int fd)
 
 // The console's own line input keeps its line; a Ctrl-C handler writes nothing.
 void terminal_leaving(const char *, int) {}
+
+// No resume or resize is ever noted here.
+int terminal_wait(int fd)
+{
+    return io.wait_input(fd, -1);
+}
 
 void terminal_restore()
 {

@@ -92,7 +92,7 @@ bool wait_typed(noticed_function noticed)
 {
     for (;;) {
         noticed();
-        int r = io.wait_input(kb.fd, -1);
+        int r = terminal_wait(kb.fd);
         if (r < 0 && errno == EINTR)
             continue;
         return read_typed(r > 0 ? 0 : -1);
@@ -103,6 +103,7 @@ bool wait_typed(noticed_function noticed)
 // menu's, the pause prompt) where the shell left the cursor.
 void key_signals()
 {
+    terminal_resized(); // the next answer reads the width itself
     if (terminal_resumed())
         reprint_last_line();
     leave_with(screen_line_started() ? "\n" : "");
@@ -186,7 +187,6 @@ int keyboard_key()
             break;
         more = rest_of_key(nullptr); // the rest of the key, or the key as it is
     }
-    leave_with("");
     int key = key_code(k, static_cast<unsigned char>(*ahead()), kb.editor.charset);
     kb.pos += k.size;
     return key;
@@ -225,7 +225,7 @@ bool keyboard_line(std::string &to)
         if (!wait_typed([&e] { redraw_after_signals(e); }))
             break;
     }
-    leave_with("");
+    leave_with(screen_line_started() ? "\n" : "");
     if (state == EDIT_DONE) {
         kb.after_return = kb.typed[kb.pos - 1] == '\r';
         echo_ended_line();
