@@ -1,16 +1,33 @@
 // roster_dump: prints the records of an archive file.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "dump/dump.h"
+
+namespace {
+
+// The help and the version are output like the records: a write that
+// fails (a full disk, a closed pipe) is said and ends the run with status 1.
+int written(void (*print)(FILE *))
+{
+    print(stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     dump_options opts;
     switch (parse_options(argc, argv, opts)) {
     case PARSE_HELP:
-        print_usage(stdout);
-        return 0;
+        return written(print_usage);
     case PARSE_VERSION:
-        print_version(stdout);
-        return 0;
+        return written(print_version);
     case PARSE_BAD:
         return 2;
     case PARSE_OK:

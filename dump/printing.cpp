@@ -2,15 +2,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#ifndef _WIN32
-#include <langinfo.h>
-#include <unistd.h>
-#endif
 
 #include "console/encoding/gbk.h"
+#include "console/encoding/terminal_charset.h"
 #include "console/platform/io.h"
 
 namespace {
@@ -62,21 +58,57 @@ void append(printer &p, const char *s, size_t len)
     p.used += len;
 }
 
+bool tsv_escaped(unsigned char c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || c == '\\';
+}
+
+bool csv_quoted(unsigned char c)
+{
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+// Whether the bytes can be copied as they are: nothing `special`, and every
+// lead byte followed by its trail byte.
+bool plain_text(const unsigned char *s, size_t len, bool (*special)(unsigned char))
+{
+    for (size_t i = 0; i < len; ++i) {
+        if (special(s[i]))
+            return false;
+        if (is_gbk_lead(s[i])) {
+            if (i + 1 == len || !is_gbk_trail(s[i + 1]))
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// The character at s[i]: a whole pair copied, or a lone lead byte made "?".
+// False when s[i] is a byte of its own, left to the caller.
+bool put_pair(char *&to, const unsigned char *s, size_t len, size_t &i)
+{
+    if (!is_gbk_lead(s[i]))
+        return false;
+    if (i + 1 < len && is_gbk_trail(s[i + 1])) {
+        *to++ = static_cast<char>(s[i]);
+        *to++ = static_cast<char>(s[++i]);
+    } else {
+        *to++ = '?';
+    }
+    return true;
+}
+
 char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 {
-    bool plain = true;
-    for (size_t i = 0; i < len && plain; ++i)
-        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\r' && s[i] != '\\';
-    if (plain) {
+    if (plain_text(s, len, tsv_escaped)) {
         std::memcpy(to, s, len);
         return to + len;
     }
     for (size_t i = 0; i < len; ++i) {
         unsigned char c = s[i];
-        if (is_gbk_lead(c) && i + 1 < len && is_gbk_trail(s[i + 1])) {
-            *to++ = static_cast<char>(c);
-            *to++ = static_cast<char>(s[++i]);
-        } else if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
+        if (put_pair(to, s, len, i)) {
+        } else if (tsv_escaped(c)) {
             *to++ = '\\';
             *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
         } else {
@@ -90,20 +122,24 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 // never occur inside a GBK character.
 char *put_csv_text(char *to, const unsigned char *s, size_t len)
 {
-    bool quote = false;
-    for (size_t i = 0; i < len && !quote; ++i)
-        quote = s[i] == ',' || s[i] == '"' || s[i] == '\r' || s[i] == '\n';
-    if (!quote) {
+    if (plain_text(s, len, csv_quoted)) {
         std::memcpy(to, s, len);
         return to + len;
     }
-    *to++ = '"';
+    bool quote = false;
+    for (size_t i = 0; i < len && !quote; ++i)
+        quote = csv_quoted(s[i]);
+    if (quote)
+        *to++ = '"';
     for (size_t i = 0; i < len; ++i) {
+        if (put_pair(to, s, len, i))
+            continue;
         if (s[i] == '"')
             *to++ = '"';
         *to++ = static_cast<char>(s[i]);
     }
-    *to++ = '"';
+    if (quote)
+        *to++ = '"';
     return to;
 }
 
@@ -121,21 +157,13 @@ const char *line_end(const printer &p)
 
 } // namespace
 
-#ifdef _WIN32
-bool utf8_terminal(int)
-{
-    return false; // the I/O table shows the GBK text at a console itself
-}
-#else
+// On Windows the console works in the code page's GBK, shown as it is.
 bool utf8_terminal(int fd)
 {
-    if (!isatty(fd) || !std::setlocale(LC_CTYPE, ""))
-        return false;
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    return io.is_terminal(fd) && typed_charset_of(terminal_charset_here()) == TYPED_UTF8;
 }
-#endif
 
-bool printer_open(printer &p, int fd, bool csv, bool utf8)
+bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom)
 {
     p.fd = fd;
     p.csv = csv;
@@ -147,6 +175,8 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
             return false;
         }
         p.converted.resize(3 * p.text.size());
+        if (bom)
+            write_all(p, "\xef\xbb\xbf", 3);
     }
     return true;
 }

@@ -1,11 +1,12 @@
 #include "dump/reading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -15,7 +16,7 @@ const int open_flags = O_RDONLY | O_BINARY | O_NOINHERIT; // no newline translat
 const int open_flags = O_RDONLY | O_CLOEXEC;
 #endif
 
-// About 4 MiB per read: few system calls, and the block stays in cache.
+// Standard input grows by at least 4 MiB a read: few system calls.
 const size_t block_bytes = 4u << 20;
 
 struct fd_closer {
@@ -29,8 +30,12 @@ struct fd_closer {
 
 } // namespace
 
-read_outcome read_records(const char *path, size_t record_size,
-                          const std::function<void(const unsigned char *, size_t)> &each)
+const char *file_named(const char *path)
+{
+    return std::strcmp(path, "-") == 0 ? "standard input" : path;
+}
+
+read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
@@ -40,54 +45,40 @@ read_outcome read_records(const char *path, size_t record_size,
         r.error = errno;
         return r;
     }
-    std::vector<unsigned char> block((block_bytes / record_size + 1) * record_size);
+    struct stat st;
+    if (fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.resize(static_cast<size_t>(st.st_size) + 1); // the last read finds the end without growing
     size_t have = 0;
     for (;;) {
-        ssize_t n = read(file.fd, block.data() + have, block.size() - have);
+        if (bytes.size() == have)
+            bytes.resize(have + std::max(block_bytes, have / 2));
+        ssize_t n = read(file.fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             r.status = READ_FAILED;
             r.error = errno;
+            bytes.clear();
             return r;
         }
+        if (n == 0)
+            break;
         have += static_cast<size_t>(n);
-        r.size += static_cast<size_t>(n);
-        if (n == 0 || have == block.size()) {
-            size_t whole = have / record_size;
-            if (whole > 0)
-                each(block.data(), whole);
-            size_t rest = have - whole * record_size;
-            if (n == 0) {
-                r.trailing = rest;
-                if (rest != 0)
-                    r.status = READ_TRUNCATED;
-                return r;
-            }
-            have = 0; // the block holds whole records only, so nothing is carried
-        }
     }
+    bytes.resize(have);
+    return r;
 }
 
-bool report_read(const char *path, const read_outcome &outcome, size_t record_size,
-                 const char *layout_name)
+bool report_read(const char *path, const read_outcome &outcome)
 {
-    if (std::strcmp(path, "-") == 0)
-        path = "standard input";
     switch (outcome.status) {
     case READ_DONE:
         return true;
     case READ_NO_FILE:
-        std::fprintf(stderr, "roster_dump: cannot open %s: %s\n", path, std::strerror(outcome.error));
+        std::fprintf(stderr, "roster_dump: cannot open %s: %s\n", file_named(path), std::strerror(outcome.error));
         break;
     case READ_FAILED:
-        std::fprintf(stderr, "roster_dump: cannot read %s: %s\n", path, std::strerror(outcome.error));
-        break;
-    case READ_TRUNCATED:
-        std::fprintf(stderr,
-                     "roster_dump: %s: file size %llu is not a multiple of the %zu-byte %s record; "
-                     "the last %zu bytes are not a whole record and were not printed\n",
-                     path, outcome.size, record_size, layout_name, outcome.trailing);
+        std::fprintf(stderr, "roster_dump: cannot read %s: %s\n", file_named(path), std::strerror(outcome.error));
         break;
     }
     return false;

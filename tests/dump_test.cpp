@@ -150,19 +150,20 @@ TEST(dump_format, utf8_converts_the_gbk_text)
 TEST(dump_format, text_of_euro_signs_alone_converts_whole)
 {
     // Each one-byte euro sign takes three bytes in UTF-8: a block of them
-    // converts to three times its size.
+    // converts to three times its size. Every text is full, its NUL last.
     std::string rec(208, '\x80');
     put_le(rec, 0, 7, 8);
     put_le(rec, 28, 1, 4);
+    for (size_t end : {28, 39, 59, 74, 104, 204})
+        rec[end - 1] = '\0';
     rec[204] = rec[205] = rec[206] = rec[207] = '\0';
     std::string euros, line = "7";
-    for (size_t width : {20, 0, 7, 20, 15, 30, 100}) {
+    for (size_t width : {19, 0, 6, 19, 14, 29, 99}) {
         std::string field;
         for (size_t i = 0; i < width; ++i)
             field += u8"€";
         line += "\t" + (width == 0 ? std::string("1") : field);
     }
-    // The address field runs into the link slot, which is zero.
     const int count = 6000;
     std::string archive, expected = full_header;
     for (int i = 0; i < count; ++i) {
@@ -203,16 +204,13 @@ TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
 {
     dump_result r = run_dump({}, {{"a.txt", full_record(tom) + full_record(tom) + std::string(100, 'x')}});
     EXPECT_EQ(r.out, std::string(full_header) + tom_tsv + tom_tsv);
-    EXPECT_NE(r.err.find("a.txt"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("size 516"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("last 100 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "roster_dump: a.txt: 100 bytes of a torn record at offset 416; no whole record follows\n");
     EXPECT_EQ(r.status, 1);
 
-    // A full record read with the larger entry layout is all trailing bytes.
+    // A full record read with the larger entry layout is all torn bytes.
     r = run_dump({"--layout=entry"}, {{"a.txt", full_record(tom)}});
     EXPECT_EQ(r.out, early_header);
-    EXPECT_NE(r.err.find("size 208"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("last 208 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "roster_dump: a.txt: 208 bytes of a torn record at offset 0; no whole record follows\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -249,8 +247,7 @@ TEST(dump_file, a_dash_reads_standard_input)
         {{"-"}, "", full_header, "", 0},
         // The a.txt beside it is not read.
         {{"--", "-"}, full_record(tom) + "xy", std::string(full_header) + tom_tsv,
-         "roster_dump: standard input: file size 210 is not a multiple of the 208-byte full record; "
-         "the last 2 bytes are not a whole record and were not printed\n", 1},
+         "roster_dump: standard input: 2 bytes of a torn record at offset 208; no whole record follows\n", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -1,0 +1,151 @@
+#include "dump/placing.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "archive/layouts.h"
+
+bool well_formed(const record_layout &layout, const unsigned char *record)
+{
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.kind == FIELD_TEXT && !std::memchr(record + f.offset, 0, f.size))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Bytes the programs never store in a text field: a typed word ends at
+// white space, and the other control bytes cannot be typed at a terminal.
+bool odd_text_byte(unsigned char c)
+{
+    return (c >= 0x01 && c <= 0x20) || c == 0x7f || c == 0xff;
+}
+
+// How unlike the programs' own records the record at `r` is: an empty
+// text (a typed word has a byte at least), odd bytes in its texts; for the
+// full layout, which starts every record zeroed, bytes after a text's NUL;
+// a slot that is not zero; an age no one types. Out of step, fields fall
+// across one another and such bytes come up at once.
+unsigned flaws(const record_layout &layout, const unsigned char *r)
+{
+    const bool zero_tails = &layout == &full_layout;
+    unsigned n = 0;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        const unsigned char *p = r + f.offset;
+        switch (f.kind) {
+        case FIELD_TEXT: {
+            n += p[0] == 0;
+            bool after_nul = false;
+            for (size_t k = 0; k < f.size; ++k) {
+                n += odd_text_byte(p[k]) || (after_nul && zero_tails && p[k] != 0);
+                after_nul = after_nul || p[k] == 0;
+            }
+            break;
+        }
+        case FIELD_ZERO:
+            for (size_t k = 0; k < f.size; ++k)
+                n += p[k] != 0;
+            break;
+        case FIELD_I32: {
+            int32_t v = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                             uint32_t(p[3]) << 24);
+            n += v < -1000 || v > 1000 ? 8 : 0;
+            break;
+        }
+        case FIELD_I64:
+            break;
+        }
+    }
+    return n;
+}
+
+// The weights of the choice: a byte left out of every record costs 1, a
+// tear as much as a record's bytes more, a flaw 8. A record that is not
+// well-formed costs a byte more than leaving its bytes out: it is never
+// read where a tear is anyway, but kept where leaving it out would make a
+// tear of its own, in step with the records around it (a text without its
+// NUL, in a whole record all the same).
+const unsigned long long flaw_cost = 8;
+const unsigned long long no_way = ~0ull / 4;
+
+unsigned long long record_cost(const record_layout &layout, const unsigned char *r)
+{
+    return flaw_cost * flaws(layout, r) + (well_formed(layout, r) ? 0 : layout.size + 1);
+}
+
+enum : unsigned char { FREE_RECORD = 1, FREE_TIE = 2, TEAR_RECORD = 4, TEAR_TIE = 8 };
+
+void add_piece(placing &p, size_t offset, size_t size, bool torn)
+{
+    if (!p.pieces.empty() && p.pieces.back().torn == torn && p.pieces.back().offset + p.pieces.back().size == offset)
+        p.pieces.back().size += size;
+    else
+        p.pieces.push_back({offset, size, torn});
+}
+
+} // namespace
+
+placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+{
+    const size_t R = layout.size;
+    placing p;
+    // The common case: whole records, all as the programs write them.
+    bool whole = size % R == 0;
+    for (size_t q = 0; whole && q < size; q += R)
+        whole = record_cost(layout, data + q) == 0;
+    if (whole) {
+        if (size > 0)
+            p.pieces.push_back({0, size, false});
+        p.records = size / R;
+        return p;
+    }
+
+    // From the end back: the cheapest way to read [q, size) from outside a
+    // tear (free) and from inside one (tear, whose start is paid for).
+    const unsigned long long tear_start = R;
+    std::vector<unsigned long long> free_at(R + 1, 0); // free[q] at q % (R + 1)
+    std::vector<unsigned char> choice(size, 0);
+    unsigned long long tear_next = 0;   // tear[q + 1]
+    for (size_t q = size; q-- > 0;) {
+        unsigned long long record = no_way;
+        if (q + R <= size)
+            record = record_cost(layout, data + q) + free_at[(q + R) % (R + 1)];
+        unsigned long long skip_free = tear_start + 1 + tear_next, skip_tear = 1 + tear_next;
+        unsigned char c = 0;
+        if (record <= skip_free)
+            c |= FREE_RECORD | (record == skip_free ? FREE_TIE : 0);
+        if (record <= skip_tear)
+            c |= TEAR_RECORD | (record == skip_tear ? TEAR_TIE : 0);
+        choice[q] = c;
+        free_at[q % (R + 1)] = record <= skip_free ? record : skip_free;
+        tear_next = record <= skip_tear ? record : skip_tear;
+    }
+    p.cost = free_at[0];
+
+    bool in_tear = false, flawed = false;
+    for (size_t q = 0; q < size;) {
+        unsigned char c = choice[q];
+        bool record = in_tear ? (c & TEAR_RECORD) : (c & FREE_RECORD);
+        p.ambiguous = p.ambiguous || (c & (in_tear ? TEAR_TIE : FREE_TIE));
+        if (record) {
+            add_piece(p, q, R, false);
+            ++p.records;
+            flawed = flawed || record_cost(layout, data + q) != 0;
+            in_tear = false;
+            q += R;
+        } else {
+            if (!in_tear)
+                ++p.tears;
+            add_piece(p, q, 1, true);
+            ++p.torn_bytes;
+            in_tear = true;
+            ++q;
+        }
+    }
+    p.ambiguous = p.ambiguous || (flawed && p.tears > 0);
+    return p;
+}

@@ -1,0 +1,152 @@
+#include "dump/repair.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
+
+#include "dump/tears.h"
+
+namespace {
+
+bool write_all(int fd, const unsigned char *p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            if (w == 0)
+                errno = EIO;
+            return false;
+        }
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+int sync_file(int fd)
+{
+#ifdef _WIN32
+    return _commit(fd);
+#else
+    return fsync(fd);
+#endif
+}
+
+// The folder's entry for the new name reaches the disk too.
+void sync_folder(const std::string &path)
+{
+#ifndef _WIN32
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)fsync(fd);
+        close(fd);
+    }
+#else
+    (void)path;
+#endif
+}
+
+// The original becomes the backup, never overwriting one.
+bool keep_backup(const char *path, const std::string &backup)
+{
+#ifdef _WIN32
+    return rename(path, backup.c_str()) == 0;
+#else
+    return link(path, backup.c_str()) == 0;
+#endif
+}
+
+bool put_in_place(const std::string &from, const char *path)
+{
+    return rename(from.c_str(), path) == 0;
+}
+
+int refuse(const char *path, const char *why)
+{
+    std::fprintf(stderr, "roster_dump: %s: not repaired: %s\n", path, why);
+    return 1;
+}
+
+int fail(const char *path, const char *step, int error)
+{
+    std::fprintf(stderr, "roster_dump: %s: not repaired: %s: %s\n", path, step, std::strerror(error));
+    return 1;
+}
+
+long long size_of(const char *path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 ? (long long)st.st_size : -1;
+}
+
+} // namespace
+
+int repair_archive(const char *path, const record_layout &layout, const unsigned char *data, size_t size,
+                   const placing &placed, bool certain)
+{
+    if (placed.tears == 0) {
+        std::fprintf(stderr, "roster_dump: %s: no torn part; nothing to repair\n", path);
+        return 0;
+    }
+    if (!certain || placed.ambiguous) {
+        report_tears(path, layout, placed, nullptr);
+        return refuse(path, "the torn parts cannot be placed for certain (see --check, or give --layout)");
+    }
+    const std::string backup = std::string(path) + ".bak";
+    struct stat st;
+    if (stat(backup.c_str(), &st) == 0)
+        return refuse(path, (backup + " exists").c_str());
+    if (stat(path, &st) != 0)
+        return fail(path, "stat", errno);
+
+    std::string temp = std::string(path) + ".XXXXXX";
+    int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return fail(path, "cannot make a temporary file", errno);
+    bool ok = true;
+    for (const file_piece &piece : placed.pieces)
+        if (!piece.torn && ok)
+            ok = write_all(fd, data + piece.offset, piece.size);
+#ifndef _WIN32
+    ok = ok && fchmod(fd, st.st_mode & 07777) == 0;
+#endif
+    ok = ok && sync_file(fd) == 0;
+    int error = errno;
+    ok = close(fd) == 0 && ok;
+    if (!ok) {
+        unlink(temp.c_str());
+        return fail(temp.c_str(), "cannot write", error ? error : errno);
+    }
+    // A program that appended since the file was read would lose its record.
+    if (size_of(path) != (long long)size) {
+        unlink(temp.c_str());
+        return refuse(path, "it changed while it was read; run it again when no program writes it");
+    }
+    if (!keep_backup(path, backup)) {
+        error = errno;
+        unlink(temp.c_str());
+        return error == EEXIST ? refuse(path, (backup + " exists").c_str()) : fail(path, "cannot keep the backup", error);
+    }
+    if (!put_in_place(temp, path)) {
+        error = errno;
+        unlink(temp.c_str());
+        return fail(path, "cannot rename the repaired file", error);
+    }
+    sync_folder(path);
+    report_tears(path, layout, placed, "removed ");
+    std::fprintf(stderr, "roster_dump: %s: repaired: %zu %s kept; the damaged file is %s\n", path, placed.records,
+                 placed.records == 1 ? "record" : "records", backup.c_str());
+    return 0;
+}
