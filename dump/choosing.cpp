@@ -68,7 +68,7 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
     placing placed[layout_count];
     size_t best = 0;
     for (size_t i = 0; i < layout_count; ++i) {
-        placed[i] = place_records(*layouts[i], data, size);
+        placed[i] = place_records(*layouts[i], data, size, i == 0 ? ~0ull : placed[best].cost);
         if (placed[i].cost < placed[best].cost)
             best = i;
     }

@@ -1,5 +1,6 @@
 #include "dump/placing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -87,32 +88,71 @@ void add_piece(placing &p, size_t offset, size_t size, bool torn)
         p.pieces.push_back({offset, size, torn});
 }
 
+// The records of a placing, one piece at a time.
+void add_records(placing &p, size_t from, size_t to, size_t record_size)
+{
+    if (from < to) {
+        add_piece(p, from, to - from, false);
+        p.records += (to - from) / record_size;
+    }
+}
+
+// Records as the programs write them, one after another from `from` up to
+// `to`: the end of the first that is not, or of the last whole one.
+size_t clean_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+{
+    size_t q = from;
+    while (q + layout.size <= to && record_cost(layout, data + q) == 0)
+        q += layout.size;
+    return q;
+}
+
+// The same back from `to`: where the run of such records that ends there starts.
+size_t clean_run_back(const record_layout &layout, const unsigned char *data, size_t to)
+{
+    size_t q = to;
+    while (q >= layout.size && record_cost(layout, data + q - layout.size) == 0)
+        q -= layout.size;
+    return q;
+}
+
+// Records looked at again on either side of the damage: what lies next to
+// a tear may look whole by chance.
+const size_t margin_records = 4;
+
 } // namespace
 
-placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+placing place_records(const record_layout &layout, const unsigned char *data, size_t size,
+                      unsigned long long give_up_above)
 {
     const size_t R = layout.size;
     placing p;
     // The common case: whole records, all as the programs write them.
-    bool whole = size % R == 0;
-    for (size_t q = 0; whole && q < size; q += R)
-        whole = record_cost(layout, data + q) == 0;
-    if (whole) {
-        if (size > 0)
-            p.pieces.push_back({0, size, false});
-        p.records = size / R;
+    size_t clean_end = clean_run_forward(layout, data, 0, size);
+    if (clean_end == size) {
+        add_records(p, 0, size, R);
         return p;
     }
+    // The damage lies between the clean run from the start and the clean
+    // run to the end, unless those overlap (records out of step that look
+    // whole): then anywhere.
+    size_t clean_start = clean_run_back(layout, data, size);
+    size_t from = 0, to = size;
+    if (clean_end <= clean_start) {
+        from = clean_end - std::min(clean_end / R, margin_records) * R;
+        to = clean_start + std::min((size - clean_start) / R, margin_records) * R;
+    }
 
-    // From the end back: the cheapest way to read [q, size) from outside a
-    // tear (free) and from inside one (tear, whose start is paid for).
+    // From `to` back: the cheapest way to read [q, to) from outside a tear
+    // (free) and from inside one (tear, whose start is paid for).
+    const size_t span = to - from;
     const unsigned long long tear_start = R;
     std::vector<unsigned long long> free_at(R + 1, 0); // free[q] at q % (R + 1)
-    std::vector<unsigned char> choice(size, 0);
-    unsigned long long tear_next = 0;   // tear[q + 1]
-    for (size_t q = size; q-- > 0;) {
+    std::vector<unsigned char> choice(span, 0);
+    unsigned long long tear_next = 0; // tear[q + 1]
+    for (size_t q = to; q-- > from;) {
         unsigned long long record = no_way;
-        if (q + R <= size)
+        if (q + R <= to)
             record = record_cost(layout, data + q) + free_at[(q + R) % (R + 1)];
         unsigned long long skip_free = tear_start + 1 + tear_next, skip_tear = 1 + tear_next;
         unsigned char c = 0;
@@ -120,20 +160,26 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
             c |= FREE_RECORD | (record == skip_free ? FREE_TIE : 0);
         if (record <= skip_tear)
             c |= TEAR_RECORD | (record == skip_tear ? TEAR_TIE : 0);
-        choice[q] = c;
+        choice[q - from] = c;
         free_at[q % (R + 1)] = record <= skip_free ? record : skip_free;
         tear_next = record <= skip_tear ? record : skip_tear;
+        // Costs only grow towards the start: past the bound, another
+        // placing has already done better.
+        if (std::min(free_at[q % (R + 1)], tear_next) > give_up_above) {
+            p.cost = no_way;
+            return p;
+        }
     }
-    p.cost = free_at[0];
+    p.cost = free_at[from % (R + 1)];
 
+    add_records(p, 0, from, R);
     bool in_tear = false, flawed = false;
-    for (size_t q = 0; q < size;) {
-        unsigned char c = choice[q];
+    for (size_t q = from; q < to;) {
+        unsigned char c = choice[q - from];
         bool record = in_tear ? (c & TEAR_RECORD) : (c & FREE_RECORD);
         p.ambiguous = p.ambiguous || (c & (in_tear ? TEAR_TIE : FREE_TIE));
         if (record) {
-            add_piece(p, q, R, false);
-            ++p.records;
+            add_records(p, q, q + R, R);
             flawed = flawed || record_cost(layout, data + q) != 0;
             in_tear = false;
             q += R;
@@ -146,6 +192,7 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
             ++q;
         }
     }
+    add_records(p, to, size, R);
     p.ambiguous = p.ambiguous || (flawed && p.tears > 0);
     return p;
 }

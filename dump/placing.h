@@ -36,4 +36,7 @@ bool well_formed(const record_layout &layout, const unsigned char *record);
 // fewest records unlike the programs' own; a file of whole, well-formed
 // records is one piece. A record that is not well-formed is kept only in
 // step with the records around it, where it is whole all the same.
-placing place_records(const record_layout &layout, const unsigned char *data, size_t size);
+// Gives up, with a cost of ~0 and no pieces, once the cost is sure to
+// pass `give_up_above`.
+placing place_records(const record_layout &layout, const unsigned char *data, size_t size,
+                      unsigned long long give_up_above = ~0ull);
