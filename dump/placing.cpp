@@ -65,20 +65,20 @@ unsigned flaws(const record_layout &layout, const unsigned char *r)
 }
 
 // The weights of the choice: a byte left out of every record costs 1, a
-// tear as much as a record's bytes more, a flaw 8. A record that is not
-// well-formed costs a byte more than leaving its bytes out: it is never
-// read where a tear is anyway, but kept where leaving it out would make a
-// tear of its own, in step with the records around it (a text without its
-// NUL, in a whole record all the same).
-const unsigned long long flaw_cost = 8;
+// tear as much as a record's bytes more. A record with flaws, or not
+// well-formed, costs a little more than leaving its bytes out: it is never
+// read where a tear lies anyway, but is kept where leaving it out would
+// make a tear of its own, in step with the records around it (a text
+// without its NUL, in a whole record all the same).
 const unsigned long long no_way = ~0ull / 4;
 
 unsigned long long record_cost(const record_layout &layout, const unsigned char *r)
 {
-    return flaw_cost * flaws(layout, r) + (well_formed(layout, r) ? 0 : layout.size + 1);
+    unsigned n = flaws(layout, r) + !well_formed(layout, r);
+    return n == 0 ? 0 : layout.size + n;
 }
 
-enum : unsigned char { FREE_RECORD = 1, FREE_TIE = 2, TEAR_RECORD = 4, TEAR_TIE = 8 };
+enum : unsigned char { FREE_RECORD = 1, TEAR_RECORD = 2 };
 
 void add_piece(placing &p, size_t offset, size_t size, bool torn)
 {
@@ -157,9 +157,9 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
         unsigned long long skip_free = tear_start + 1 + tear_next, skip_tear = 1 + tear_next;
         unsigned char c = 0;
         if (record <= skip_free)
-            c |= FREE_RECORD | (record == skip_free ? FREE_TIE : 0);
+            c |= FREE_RECORD;
         if (record <= skip_tear)
-            c |= TEAR_RECORD | (record == skip_tear ? TEAR_TIE : 0);
+            c |= TEAR_RECORD;
         choice[q - from] = c;
         free_at[q % (R + 1)] = record <= skip_free ? record : skip_free;
         tear_next = record <= skip_tear ? record : skip_tear;
@@ -177,7 +177,6 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
     for (size_t q = from; q < to;) {
         unsigned char c = choice[q - from];
         bool record = in_tear ? (c & TEAR_RECORD) : (c & FREE_RECORD);
-        p.ambiguous = p.ambiguous || (c & (in_tear ? TEAR_TIE : FREE_TIE));
         if (record) {
             add_records(p, q, q + R, R);
             flawed = flawed || record_cost(layout, data + q) != 0;

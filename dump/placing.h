@@ -21,11 +21,13 @@ struct placing {
     size_t records = 0;
     size_t tears = 0;
     size_t torn_bytes = 0;
-    // Some record looks unlike what the programs write, so another placing
-    // would be as likely: the pieces are printed, but not repaired from.
+    // A tear, and some record kept that is unlike what the programs write:
+    // it may be made of two records' parts, and another placing be the
+    // true one. The pieces are printed, but not repaired from.
     bool ambiguous = false;
     // How unlike the programs' writing the placing is: a byte in no record
-    // 1, a tear as much as a record's bytes more, a flaw in a record 8.
+    // 1, a tear as much as a record's bytes more, a record with flaws a
+    // little more than its bytes.
     unsigned long long cost = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive_bytes.h"
+#include "run_dump.h"
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"
@@ -16,37 +17,6 @@
 #ifdef ROSTER_DUMP
 
 namespace {
-
-struct dump_result {
-    std::string out, err;
-    int status = -1;
-};
-
-// Runs roster_dump with `args` in a fresh directory holding `files`
-// (name, bytes); `a.txt` is the default archive. Standard input is `input`.
-dump_result run_dump(const std::vector<std::string> &args,
-                     const std::vector<std::pair<std::string, std::string>> &files = {},
-                     const std::string &input = "")
-{
-    temp_dir dir;
-    for (const auto &f : files)
-        write_file(dir.path + "/" + f.first, f.second);
-    launch how;
-    how.dir = dir.path;
-    how.out = dir.path + "/.out";
-    how.err = dir.path + "/.err";
-    how.in = dir.path + "/.in";
-    how.args = args;
-    how.wrapped = true;
-    write_file(how.in, input);
-    int wstatus = 0;
-    waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
-    dump_result r;
-    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.out = read_file(how.out);
-    r.err = read_file(how.err);
-    return r;
-}
 
 // Bytes after a NUL that a reader must not show: what a longer earlier
 // entry leaves behind in a reused record.
