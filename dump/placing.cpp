@@ -127,12 +127,19 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
 {
     const size_t R = layout.size;
     placing p;
-    // The common case: whole records, all as the programs write them.
+    // The common case: whole records, all well-formed. Flaws only help to
+    // place a tear; they never make one.
     size_t clean_end = clean_run_forward(layout, data, 0, size);
-    if (clean_end == size) {
+    bool whole = size % R == 0;
+    for (size_t q = clean_end; whole && q < size; q += R) {
+        whole = well_formed(layout, data + q);
+        p.cost += record_cost(layout, data + q);
+    }
+    if (whole) {
         add_records(p, 0, size, R);
         return p;
     }
+    p.cost = 0;
     // The damage lies between the clean run from the start and the clean
     // run to the end, unless those overlap (records out of step that look
     // whole): then anywhere.

@@ -36,8 +36,9 @@ bool well_formed(const record_layout &layout, const unsigned char *record);
 
 // The placing that leaves the fewest bytes out of records and takes the
 // fewest records unlike the programs' own; a file of whole, well-formed
-// records is one piece. A record that is not well-formed is kept only in
-// step with the records around it, where it is whole all the same.
+// records is one piece, whatever their flaws. A record that is not
+// well-formed is kept only in step with the records around it, where it is
+// whole all the same.
 // Gives up, with a cost of ~0 and no pieces, once the cost is sure to
 // pass `give_up_above`.
 placing place_records(const record_layout &layout, const unsigned char *data, size_t size,

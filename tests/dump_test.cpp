@@ -12,6 +12,7 @@
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"
+#include "terminal_session.h"
 #include "typed_answers.h"
 
 #ifdef ROSTER_DUMP
@@ -145,29 +146,136 @@ TEST(dump_format, text_of_euro_signs_alone_converts_whole)
     EXPECT_EQ(r.status, 0);
 }
 
+// At a terminal roster_dump takes the locale's character set by the
+// programs' own rule: a C locale, or one not installed, is UTF-8 unless
+// its name says GBK.
 TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
 {
     temp_dir dir;
     const std::string path = dir.path + "/a.txt";
     write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
-    int master = -1;
-    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("LC_ALL", "C.UTF-8", 1);
-        execl(ROSTER_DUMP, ROSTER_DUMP, path.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
+    const std::string utf8 = u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n", gbk = "1\t张三\t2\tman\tb\tt\te\t上海\r\n";
+    const struct {
+        const char *lc_all, *lang;
+        std::string line;
+    } cases[] = {
+        {"C.UTF-8", nullptr, utf8},
+        {nullptr, nullptr, utf8},              // nothing set: the C locale
+        {nullptr, "xx_YY.UTF-8", utf8},        // not installed
+        {nullptr, "zh_CN.GBK", gbk},           // the console shows GBK as it is
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " + (c.lang ? c.lang : "-"));
+        int master = -1;
+        pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            unsetenv("LC_ALL");
+            unsetenv("LC_CTYPE");
+            unsetenv("LANG");
+            if (c.lc_all)
+                setenv("LC_ALL", c.lc_all, 1);
+            if (c.lang)
+                setenv("LANG", c.lang, 1);
+            execl(ROSTER_DUMP, ROSTER_DUMP, "--layout=full", path.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
+            out.append(buf, static_cast<size_t>(n));
+        close(master);
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        // The terminal turns each line feed into CR LF.
+        EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + c.line);
+        EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
     }
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<size_t>(n));
-    close(master);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    // The terminal turns each line feed into CR LF.
-    EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + std::string(u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n"));
-    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+}
+
+TEST(dump_format, bom_begins_utf8_csv_and_tsv_with_a_byte_order_mark)
+{
+    const std::string rec = full_record({1, "张三", 2, "man", "b", "t", "e", "上海"});
+    const std::string bom = "\xef\xbb\xbf";
+    dump_result r = run_dump({"--csv", "--bom"}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, bom + "num,name,age,sex,birthday,tel,email,addr\r\n" + u8"1,张三,2,man,b,t,e,上海\r\n");
+    EXPECT_EQ(r.status, 0);
+    // --bom converts by itself; with --utf8 the same.
+    r = run_dump({"--bom", "--utf8"}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, bom + full_header + u8"1\t张三\t2\tman\tb\tt\te\t上海\n");
+    // An empty archive is a header after the mark.
+    EXPECT_EQ(run_dump({"--bom"}, {{"a.txt", ""}}).out, bom + full_header);
+    // Nothing before the records without the option.
+    EXPECT_EQ(run_dump({"--utf8"}, {{"a.txt", rec}}).out.rfind("num", 0), 0u);
+}
+
+// The UTF-8 of a code point.
+std::string utf8_of(unsigned code)
+{
+    std::string s;
+    if (code < 0x80)
+        return std::string(1, char(code));
+    if (code < 0x800)
+        return {char(0xc0 | code >> 6), char(0x80 | (code & 0x3f))};
+    return {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+}
+
+// Escapes work on characters: a lead byte and any ASCII byte after it.
+// Where that byte is a trail byte (0x40-0x7E, the backslash among them) the
+// two are one character, copied or converted whole, never escaped; where it
+// is not, the lead byte alone is "?" and the byte is itself, escaped when
+// TSV escapes it. 81 xx is a common character, A1 xx one of the user's.
+TEST(dump_format, escapes_never_land_inside_a_gbk_character)
+{
+    for (unsigned char lead : {0x81, 0xa1}) {
+        std::string archive, tsv_raw = full_header, tsv_utf8 = full_header,
+                             csv_raw = "num,name,age,sex,birthday,tel,email,addr\r\n";
+        for (int b = 1; b < 0x80; ++b) {
+            const std::string text = std::string("x") + char(lead) + char(b) + "z";
+            std::string rec = full_record({b, "n", 1, "m", "b", "t", "e", ""});
+            put_text(rec, 104, text.c_str());
+            archive += rec;
+            const bool pair = b >= 0x40 && b <= 0x7e;
+            std::string escaped = b == '\t' ? "\\t" : b == '\n' ? "\\n" : b == '\r' ? "\\r" : std::string(1, char(b));
+            std::string quoted = "x?" + std::string(1, char(b)) + (b == '"' ? "\"" : "") + "z";
+            if (b == ',' || b == '"' || b == '\r' || b == '\n')
+                quoted = "\"" + quoted + "\"";
+            const std::string start = std::to_string(b) + "\tn\t1\tm\tb\tt\te\t";
+            tsv_raw += start + (pair ? text : "x?" + escaped + "z") + "\n";
+            csv_raw += std::to_string(b) + ",n,1,m,b,t,e," + (pair ? text : quoted) + "\r\n";
+            std::string converted;
+            if (!pair) {
+                converted = "x?" + escaped + "z";
+            } else if (lead == 0xa1) {
+                converted = "x" + utf8_of(0xe4c6 + unsigned(b - 0x40)) + "z"; // the private use area, as code page 936
+            } else {
+                converted = "x" + gbk_to_utf8(text.substr(1, 2)) + "z";
+            }
+            tsv_utf8 += start + converted + "\n";
+        }
+        SCOPED_TRACE(int(lead));
+        EXPECT_EQ(run_dump({}, {{"a.txt", archive}}).out, tsv_raw);
+        EXPECT_EQ(run_dump({"--utf8"}, {{"a.txt", archive}}).out, tsv_utf8);
+        EXPECT_EQ(run_dump({"--csv"}, {{"a.txt", archive}}).out, csv_raw);
+    }
+}
+
+TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
+{
+    for (const char *option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        temp_dir dir;
+        launch how;
+        how.dir = dir.path;
+        how.out = "/dev/full";
+        how.err = dir.path + "/err";
+        how.args = {option};
+        how.wrapped = true;
+        int wstatus = 0;
+        waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
+        EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 1);
+        EXPECT_EQ(read_file(how.err).rfind("roster_dump: cannot write the output: ", 0), 0u) << read_file(how.err);
+    }
 }
 
 TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
