@@ -5,27 +5,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/encoding/gbk.h"
 #include "console/encoding/terminal_charset.h"
-#include "console/platform/io.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
 
 namespace {
 
 const size_t flush_at = 1u << 20;
 
-void write_all(printer &p, const char *data, size_t size)
+void write_out(printer &p, const char *data, size_t size)
 {
-    while (size > 0 && !p.failed) {
-        std::ptrdiff_t n = io.write(p.fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            p.failed = true;
-            p.error = errno;
-            return;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
+    if (!p.failed && write_all(p.fd, data, size) != size) {
+        p.failed = true;
+        p.error = errno;
     }
 }
 
@@ -34,9 +26,9 @@ void flush(printer &p)
     if (p.utf8) {
         if (p.converted.size() < 3 * p.used)
             p.converted.resize(3 * p.used);
-        write_all(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
+        write_out(p, p.converted.data(), gbk_to_utf8(*p.gbk, p.text.data(), p.used, p.converted.data()));
     } else {
-        write_all(p, p.text.data(), p.used);
+        write_out(p, p.text.data(), p.used);
     }
     p.used = 0;
 }
@@ -170,13 +162,14 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom)
     p.text.resize(flush_at + 4096);
     p.utf8 = utf8;
     if (utf8) {
-        if (!gbk_table_fill(p.gbk)) {
+        p.gbk = gbk_utf8_table();
+        if (!p.gbk) {
             std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
         if (bom)
-            write_all(p, "\xef\xbb\xbf", 3);
+            write_out(p, "\xef\xbb\xbf", 3);
     }
     return true;
 }

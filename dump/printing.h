@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "archive/record_layout.h"
-#include "console/encoding/gbk_utf8.h"
+#include "platform/gbk_utf8.h"
 
 struct printer {
     int fd = 1;
     bool csv = false;
     bool utf8 = false;
-    gbk_table gbk;                                   // filled when converting
+    const gbk_table *gbk = nullptr;                  // when converting
     std::vector<char> text;                          // GBK lines not yet written
     size_t used = 0;
     std::vector<char> converted;

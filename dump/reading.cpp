@@ -4,17 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+#include "platform/io.h"
 
-#ifdef _WIN32
-const int open_flags = O_RDONLY | O_BINARY | O_NOINHERIT; // no newline translation
-#else
-const int open_flags = O_RDONLY | O_CLOEXEC;
-#endif
+namespace {
 
 // Standard input grows by at least 4 MiB a read: few system calls.
 const size_t block_bytes = 4u << 20;
@@ -39,15 +33,15 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, open_flags)};
+    fd_closer file{standard_input ? dup(STDIN_FILENO) : io.open_read(path)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;
         return r;
     }
-    struct stat st;
-    if (fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.resize(static_cast<size_t>(st.st_size) + 1); // the last read finds the end without growing
+    long long known = io.size(file.fd); // none for a pipe
+    if (known > 0)
+        bytes.resize(static_cast<size_t>(known) + 1); // the last read finds the end without growing
     size_t have = 0;
     for (;;) {
         if (bytes.size() == have)

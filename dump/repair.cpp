@@ -4,69 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef _WIN32
-#include <io.h>
-#endif
 
 #include "dump/tears.h"
+#include "platform/files.h"
+#include "platform/io.h"
 
 namespace {
-
-bool write_all(int fd, const unsigned char *p, size_t n)
-{
-    while (n > 0) {
-        ssize_t w = write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0) {
-            if (w == 0)
-                errno = EIO;
-            return false;
-        }
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
-int sync_file(int fd)
-{
-#ifdef _WIN32
-    return _commit(fd);
-#else
-    return fsync(fd);
-#endif
-}
-
-// The folder's entry for the new name reaches the disk too.
-void sync_folder(const std::string &path)
-{
-#ifndef _WIN32
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)fsync(fd);
-        close(fd);
-    }
-#else
-    (void)path;
-#endif
-}
-
-// The original becomes the backup, never overwriting one.
-bool keep_backup(const char *path, const std::string &backup)
-{
-#ifdef _WIN32
-    return rename(path, backup.c_str()) == 0;
-#else
-    return link(path, backup.c_str()) == 0;
-#endif
-}
 
 bool put_in_place(const std::string &from, const char *path)
 {
@@ -118,11 +64,9 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
     bool ok = true;
     for (const file_piece &piece : placed.pieces)
         if (!piece.torn && ok)
-            ok = write_all(fd, data + piece.offset, piece.size);
-#ifndef _WIN32
-    ok = ok && fchmod(fd, st.st_mode & 07777) == 0;
-#endif
-    ok = ok && sync_file(fd) == 0;
+            ok = write_all(fd, data + piece.offset, piece.size) == piece.size;
+    ok = ok && copy_permissions(fd, path) == 0;
+    ok = ok && sync_to_disk(fd) == 0;
     int error = errno;
     ok = close(fd) == 0 && ok;
     if (!ok) {
@@ -134,7 +78,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
         unlink(temp.c_str());
         return refuse(path, "it changed while it was read; run it again when no program writes it");
     }
-    if (!keep_backup(path, backup)) {
+    if (!keep_as_backup(path, backup.c_str())) {
         error = errno;
         unlink(temp.c_str());
         return error == EEXIST ? refuse(path, (backup + " exists").c_str()) : fail(path, "cannot keep the backup", error);
@@ -144,7 +88,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
         unlink(temp.c_str());
         return fail(path, "cannot rename the repaired file", error);
     }
-    sync_folder(path);
+    sync_folder_of(path);
     report_tears(path, layout, placed, "removed ");
     std::fprintf(stderr, "roster_dump: %s: repaired: %zu %s kept; the damaged file is %s\n", path, placed.records,
                  placed.records == 1 ? "record" : "records", backup.c_str());

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "archive_bytes.h"
-#include "console/encoding/charset.h"
-#include "console/encoding/gbk.h"
+#include "platform/charset.h"
+#include "platform/gbk.h"
 #include "run_dump.h"
 #include "temp_dir.h"
 
