@@ -46,7 +46,7 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
             clean_one = {l, p, true};
         }
     }
-    if (clean == 1 && fit == 1 && clean_one.layout == &full_layout)
+    if (clean == 1 && clean_one.layout == &full_layout)
         return clean_one;
     if (clean == 1) {
         say(path, *clean_one.layout, fit == 1 ? "the layout it fits" : "the only layout its records are as written in");

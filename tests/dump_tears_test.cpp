@@ -283,6 +283,24 @@ TEST(dump_tears, the_layout_of_each_editions_archive_is_found_by_itself)
     }
 }
 
+// 55 full records are 52 entry records' bytes; as entry records they are
+// out of shape (a number in binary where a text should be), so the file is
+// plainly full and nothing is said.
+TEST(dump_tears, a_full_archive_of_an_entry_archives_size_is_still_full)
+{
+    std::string archive, expected = header(FULL);
+    for (int i = 0; i < 55; ++i) {
+        answers a = student(i);
+        archive += record_of(FULL, a);
+        expected += tsv(FULL, a);
+    }
+    ASSERT_EQ(archive.size() % 220, 0u);
+    dump_result r = run_dump({}, {{"a.txt", archive}});
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 // Each dialogue program, opening an archive that ends in part of a record:
 // one line on standard error; the screens and the appended record as ever.
 TEST(dump_tears, each_dialogue_program_warns_of_a_torn_archive_and_appends_as_ever)
