@@ -61,17 +61,19 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
     int fd = mkstemp(&temp[0]);
     if (fd < 0)
         return fail(path, "cannot make a temporary file", errno);
-    bool ok = true;
+    int error = 0;
     for (const file_piece &piece : placed.pieces)
-        if (!piece.torn && ok)
-            ok = write_all(fd, data + piece.offset, piece.size) == piece.size;
-    ok = ok && copy_permissions(fd, path) == 0;
-    ok = ok && sync_to_disk(fd) == 0;
-    int error = errno;
-    ok = close(fd) == 0 && ok;
-    if (!ok) {
+        if (!piece.torn && !error && write_all(fd, data + piece.offset, piece.size) != piece.size)
+            error = errno;
+    if (!error && copy_permissions(fd, path) != 0)
+        error = errno;
+    if (!error && sync_to_disk(fd) != 0)
+        error = errno;
+    if (close(fd) != 0 && !error)
+        error = errno;
+    if (error) {
         unlink(temp.c_str());
-        return fail(temp.c_str(), "cannot write", error ? error : errno);
+        return fail(temp.c_str(), "cannot write", error);
     }
     // A program that appended since the file was read would lose its record.
     if (size_of(path) != (long long)size) {
@@ -86,6 +88,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
     if (!put_in_place(temp, path)) {
         error = errno;
         unlink(temp.c_str());
+        undo_backup(path, backup.c_str());
         return fail(path, "cannot rename the repaired file", error);
     }
     sync_folder_of(path);

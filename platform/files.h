@@ -11,5 +11,8 @@ int copy_permissions(int fd, const char *like);
 // that name (errno EEXIST); `path` may then be replaced. False, with errno
 // set, when it cannot.
 bool keep_as_backup(const char *path, const char *backup);
+// Takes the backup back when `path` could not be replaced, so that the file
+// is as it was.
+void undo_backup(const char *path, const char *backup);
 // Flushes the folder of `path` to the disk, so that a rename in it lasts.
 void sync_folder_of(const char *path);

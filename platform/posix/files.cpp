@@ -23,6 +23,11 @@ bool keep_as_backup(const char *path, const char *backup)
     return link(path, backup) == 0;
 }
 
+void undo_backup(const char *, const char *backup)
+{
+    (void)unlink(backup); // `path` still holds the original
+}
+
 void sync_folder_of(const char *path)
 {
     std::string p = path;

@@ -20,4 +20,9 @@ bool keep_as_backup(const char *path, const char *backup)
     return std::rename(path, backup) == 0;
 }
 
+void undo_backup(const char *path, const char *backup)
+{
+    (void)std::rename(backup, path);
+}
+
 void sync_folder_of(const char *) {}
