@@ -58,9 +58,12 @@ union decoded {
     early::student early;
 };
 
+// One printer for the run: its megabytes of buffer are made once.
+printer shared;
+
 void print_all(const record_layout &layout, const placing &placed, const unsigned char *data, bool csv, bool utf8)
 {
-    printer p;
+    printer &p = shared;
     if (!printer_open(p, sink, csv, utf8, utf8))
         abort();
     print_header(p, layout);
