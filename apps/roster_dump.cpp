@@ -1,9 +1,9 @@
 // roster_dump: prints the records of an archive file.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "dump/dump.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ int written(void (*print)(FILE *))
     print(stdout);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(errno));
+    io_error_message("roster_dump: cannot write the output: %s\n", io_reason(errno).c_str());
     return 1;
 }
 
@@ -23,6 +23,7 @@ int written(void (*print)(FILE *))
 int main(int argc, char **argv)
 {
     dump_options opts;
+    argv = io_arguments(argc, argv);
     switch (parse_options(argc, argv, opts)) {
     case PARSE_HELP:
         return written(print_usage);

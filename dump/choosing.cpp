@@ -5,6 +5,7 @@
 
 #include "archive/layouts.h"
 #include "dump/reading.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool fits(const record_layout &layout, const unsigned char *data, size_t size)
 
 void say(const char *path, const record_layout &layout, const char *why)
 {
-    std::fprintf(stderr, "roster_dump: %s: read as %s records (%zu bytes): %s\n", file_named(path), layout.name,
+    io_error_message("roster_dump: %s: read as %s records (%zu bytes): %s\n", file_named(path), layout.name,
                  layout.size, why);
 }
 

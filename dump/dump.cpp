@@ -12,6 +12,7 @@
 #include "dump/reading.h"
 #include "dump/repair.h"
 #include "dump/tears.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool summary_written(const char *path, const record_layout &layout, const placin
     print_summary(stdout, path, layout, placed);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(errno));
+    io_error_message("roster_dump: cannot write the output: %s\n", io_reason(errno).c_str());
     return false;
 }
 

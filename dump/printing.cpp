@@ -164,10 +164,11 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom)
     if (utf8) {
         p.gbk = gbk_utf8_table();
         if (!p.gbk) {
-            std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
+            io_error_message("roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
+        io_writes_utf8(fd);
         if (bom)
             write_out(p, "\xef\xbb\xbf", 3);
     }
@@ -232,7 +233,7 @@ bool printer_finish(printer &p)
 {
     flush(p);
     if (p.failed) {
-        std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(p.error));
+        io_error_message("roster_dump: cannot write the output: %s\n", io_reason(p.error).c_str());
         return false;
     }
     return true;

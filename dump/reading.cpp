@@ -18,7 +18,7 @@ struct fd_closer {
     ~fd_closer()
     {
         if (fd >= 0)
-            close(fd);
+            io.close(fd);
     }
 };
 
@@ -46,7 +46,7 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
     for (;;) {
         if (bytes.size() == have)
             bytes.resize(have + std::max(block_bytes, have / 2));
-        ssize_t n = read(file.fd, bytes.data() + have, bytes.size() - have);
+        std::ptrdiff_t n = io.read(file.fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -69,10 +69,10 @@ bool report_read(const char *path, const read_outcome &outcome)
     case READ_DONE:
         return true;
     case READ_NO_FILE:
-        std::fprintf(stderr, "roster_dump: cannot open %s: %s\n", file_named(path), std::strerror(outcome.error));
+        io_error_message("roster_dump: cannot open %s: %s\n", file_named(path), io_reason(outcome.error).c_str());
         break;
     case READ_FAILED:
-        std::fprintf(stderr, "roster_dump: cannot read %s: %s\n", file_named(path), std::strerror(outcome.error));
+        io_error_message("roster_dump: cannot read %s: %s\n", file_named(path), io_reason(outcome.error).c_str());
         break;
     }
     return false;

@@ -21,13 +21,13 @@ bool put_in_place(const std::string &from, const char *path)
 
 int refuse(const char *path, const char *why)
 {
-    std::fprintf(stderr, "roster_dump: %s: not repaired: %s\n", path, why);
+    io_error_message("roster_dump: %s: not repaired: %s\n", path, why);
     return 1;
 }
 
 int fail(const char *path, const char *step, int error)
 {
-    std::fprintf(stderr, "roster_dump: %s: not repaired: %s: %s\n", path, step, std::strerror(error));
+    io_error_message("roster_dump: %s: not repaired: %s: %s\n", path, step, io_reason(error).c_str());
     return 1;
 }
 
@@ -43,7 +43,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
                    const placing &placed, bool certain)
 {
     if (placed.tears == 0) {
-        std::fprintf(stderr, "roster_dump: %s: no torn part; nothing to repair\n", path);
+        io_error_message("roster_dump: %s: no torn part; nothing to repair\n", path);
         return 0;
     }
     if (!certain || placed.ambiguous) {
@@ -93,7 +93,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
     }
     sync_folder_of(path);
     report_tears(path, layout, placed, "removed ");
-    std::fprintf(stderr, "roster_dump: %s: repaired: %zu %s kept; the damaged file is %s\n", path, placed.records,
+    io_error_message("roster_dump: %s: repaired: %zu %s kept; the damaged file is %s\n", path, placed.records,
                  placed.records == 1 ? "record" : "records", backup.c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dump/reading.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void report_tears(const char *path, const record_layout &layout, const placing &
                                : counted(torn.size, "byte", "bytes") + " that hold no " + layout.name + " record";
         std::string after = follow == 0 ? "no whole record follows"
                                         : counted(follow, "whole record follows", "whole records follow");
-        std::fprintf(stderr, "roster_dump: %s: %s%s at offset %zu; %s\n", file_named(path), verb ? verb : "",
+        io_error_message("roster_dump: %s: %s%s at offset %zu; %s\n", file_named(path), verb ? verb : "",
                      what.c_str(), torn.offset, after.c_str());
     }
 }
