@@ -270,7 +270,9 @@ TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
         how.out = "/dev/full";
         how.err = dir.path + "/err";
         how.args = {option};
-        how.wrapped = true;
+        // The program itself on the full disk: a wrapper would put its own
+        // pipe between them (wine's), whose writer then fails instead.
+        how.wrapped = false;
         int wstatus = 0;
         waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
         EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 1);
