@@ -154,7 +154,7 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
     // (free) and from inside one (tear, whose start is paid for).
     const size_t span = to - from;
     const unsigned long long tear_start = R;
-    std::vector<unsigned long long> free_at(R + 1, 0); // free[q] at q % (R + 1)
+    std::vector<unsigned long long> free_at(R + 1, 0), tear_at(R + 1, 0); // [q] at q % (R + 1)
     std::vector<unsigned char> choice(span, 0);
     unsigned long long tear_next = 0; // tear[q + 1]
     for (size_t q = to; q-- > from;) {
@@ -169,10 +169,11 @@ placing place_records(const record_layout &layout, const unsigned char *data, si
             c |= TEAR_RECORD;
         choice[q - from] = c;
         free_at[q % (R + 1)] = record <= skip_free ? record : skip_free;
-        tear_next = record <= skip_tear ? record : skip_tear;
-        // Costs only grow towards the start: past the bound, another
-        // placing has already done better.
-        if (std::min(free_at[q % (R + 1)], tear_next) > give_up_above) {
+        tear_next = tear_at[q % (R + 1)] = record <= skip_tear ? record : skip_tear;
+        // Every way from the start passes one of the positions [q, q + R],
+        // and tear[] is the least any of them leaves: past the bound there,
+        // another placing has already done better.
+        if ((to - q) % (R + 1) == 0 && *std::min_element(tear_at.begin(), tear_at.end()) > give_up_above) {
             p.cost = no_way;
             return p;
         }
