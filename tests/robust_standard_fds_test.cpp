@@ -121,8 +121,7 @@ TEST(robust_standard_fds, roster_dump_with_a_standard_descriptor_closed)
     } cases[] = {
         {STDIN_FILENO, {"-"}, "roster_dump: cannot read standard input: Bad file descriptor\n"},
         {STDOUT_FILENO, {}, "roster_dump: cannot write the output: Bad file descriptor\n"
-                            "roster_dump: a.txt: file size 3 is not a multiple of the 208-byte full record; "
-                            "the last 3 bytes are not a whole record and were not printed\n"},
+                            "roster_dump: a.txt: 3 bytes of a torn record at offset 0; no whole record follows\n"},
         {STDERR_FILENO, {}, ""},
     };
     for (const auto &c : cases) {
