@@ -1,5 +1,5 @@
 // The full edition's records and the record list. A record is kept packed
-// in an arena, its two numbers and then each text as its length and bytes;
+// in an arena, its numbers and then each text as its length and bytes;
 // the list is an order of record indexes. Records are read through views.
 #pragma once
 #include <cstddef>
@@ -11,6 +11,7 @@
 // A record as it is typed or edited (student): each text NUL-ended inside
 // its width, as the line reads fill it.
 #include "archive/records.h"
+#include "console/readers/readers.h"
 
 // Where a record starts in the arena, in 4-byte units.
 using record_index = std::uint32_t;
@@ -39,26 +40,77 @@ struct text_view {
     std::size_t size;
 };
 
-// One record's fields, read out of the arena.
-struct record_view {
-    long long num;
-    int age;
-    text_view name, sex, birthday, tel, email, addr;
+// A text as the entry dialogue reads it: its bytes as typed. A typed NUL
+// among them (`nul`) is kept for the archive and ends the text as shown.
+using typed_text = word_view;
+
+// How a field is held in a record's view (as shown) and in a typed record.
+template <field_kind kind>
+struct field_view {
+    using type = text_view;
+};
+template <field_kind kind>
+struct typed_field {
+    using type = typed_text;
+};
+template <>
+struct field_view<FIELD_I64> {
+    using type = long long;
+};
+template <>
+struct typed_field<FIELD_I64> {
+    using type = long long;
+};
+template <>
+struct field_view<FIELD_I32> {
+    using type = int;
+};
+template <>
+struct typed_field<FIELD_I32> {
+    using type = int;
 };
 
-// A record as the entry dialogue reads it: each text its bytes as typed. A
-// typed NUL among them (`nul`) is kept for the archive and ends the text
-// as shown.
-struct typed_text {
-    const char *data;
-    std::size_t size;
-    bool nul;
+// One record's fields, read out of the arena.
+struct record_view {
+#define RECORD_VIEW_MEMBER(member, kind, width, label) field_view<kind>::type member;
+    STUDENT_FIELDS(RECORD_VIEW_MEMBER)
+#undef RECORD_VIEW_MEMBER
 };
+
+// A record as the entry dialogue reads it, each text as typed.
 struct typed_record {
-    long long num;
-    int age;
-    typed_text name, sex, birthday, tel, email, addr;
+#define TYPED_RECORD_MEMBER(member, kind, width, label) typed_field<kind>::type member;
+    STUDENT_FIELDS(TYPED_RECORD_MEMBER)
+#undef TYPED_RECORD_MEMBER
 };
+
+// A packed record: the numbers in field order, one length byte per text,
+// then the texts' bytes (store.cpp). The number comes first: the sort and
+// the search read it alone.
+constexpr std::size_t packed_numbers()
+{
+    std::size_t bytes = 0;
+    for (const field_info &f : student_fields)
+        bytes += f.kind == FIELD_TEXT ? 0 : f.width;
+    return bytes;
+}
+constexpr std::size_t packed_texts()
+{
+    std::size_t count = 0;
+    for (const field_info &f : student_fields)
+        count += f.kind == FIELD_TEXT;
+    return count;
+}
+const std::size_t packed_header = packed_numbers() + packed_texts();
+// The longest record that is typed: every text one byte short of its width.
+constexpr std::size_t longest_packed()
+{
+    std::size_t bytes = packed_header;
+    for (const field_info &f : student_fields)
+        bytes += f.kind == FIELD_TEXT ? f.width - 1 : 0;
+    return bytes;
+}
+static_assert(field_num == 0 && student_fields[field_num].kind == FIELD_I64, "the number leads a packed record");
 
 // Packs a record at the arena's end; it is not in the list yet.
 record_index store(roster &list, const typed_record &rec);
