@@ -15,19 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-
-#if __has_include(<sys/mman.h>) // not on Windows
-#include <sys/mman.h>
-#endif
 
 #include "archive/layouts.h"
+#include "records/huge_pages.h"
 #include "records/student.h"
 
 namespace {
 
 const std::size_t chunk_bytes = std::size_t(1) << (chunk_shift + unit_shift);
 const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
+static_assert(chunk_bytes == huge_page, "a chunk is one huge page");
 const unsigned char has_nul = 0x80;
 constexpr bool lengths_fit()
 {
@@ -65,11 +62,7 @@ char *make_room(roster &list, std::size_t bytes, record_index &at)
             std::fputs("roster: the records take more than 16 GiB\n", stderr);
             std::abort();
         }
-        void *chunk = ::operator new(chunk_bytes, std::align_val_t(chunk_bytes));
-#ifdef MADV_HUGEPAGE // not on Windows
-        madvise(chunk, chunk_bytes, MADV_HUGEPAGE);
-#endif
-        list.chunks.emplace_back(static_cast<char *>(chunk));
+        list.chunks.emplace_back(static_cast<char *>(huge_allocate(chunk_bytes)));
         list.end = 0;
     }
     at = record_index((list.chunks.size() - 1) << chunk_shift | list.end >> unit_shift);
@@ -183,7 +176,7 @@ typed_text typed(const char (&text)[width])
 
 void chunk_release::operator()(char *chunk) const
 {
-    ::operator delete(chunk, std::align_val_t(chunk_bytes));
+    huge_release(chunk);
 }
 
 record_index store(roster &list, const typed_record &rec)
