@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "archive/layouts.h"
-#include "archive/report/report.h"
 #include "archive/writer.h"
 #include "console/console.h"
+#include "records/archive_report.h"
 #include "records/operations.h"
 
 namespace {
@@ -52,7 +52,7 @@ static_assert(sizeof questions / sizeof questions[0] == field_count, "a question
 {
     return ask_int(q.text, num);
 }
-[[gnu::always_inline]] inline bool answer(const question &q, std::size_t width, answers &a, typed_text &to)
+[[gnu::always_inline]] inline bool answer(const question &q, std::size_t width, answers &a, word_view &to)
 {
     if (!ask_word_at(q.text, q.size, width, to))
         return false;

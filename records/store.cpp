@@ -115,7 +115,7 @@ void pack(writing &at, number value)
     std::memcpy(at.number, &value, sizeof value);
     at.number += sizeof value;
 }
-void pack(writing &at, const typed_text &t)
+void pack(writing &at, const word_view &t)
 {
     *at.length++ = static_cast<char>(t.size | (t.nul ? has_nul : 0));
     std::memcpy(at.text, t.data, t.size);
@@ -152,7 +152,7 @@ std::size_t text_bytes(int)
 {
     return 0;
 }
-std::size_t text_bytes(const typed_text &t)
+std::size_t text_bytes(const word_view &t)
 {
     return t.size;
 }
@@ -164,7 +164,7 @@ number typed(number value)
     return value;
 }
 template <std::size_t width>
-typed_text typed(const char (&text)[width])
+word_view typed(const char (&text)[width])
 {
     std::size_t n = width;
     while (n > 0 && text[n - 1] == '\0')

@@ -40,10 +40,6 @@ struct text_view {
     std::size_t size;
 };
 
-// A text as the entry dialogue reads it: its bytes as typed. A typed NUL
-// among them (`nul`) is kept for the archive and ends the text as shown.
-using typed_text = word_view;
-
 // How a field is held in a record's view (as shown) and in a typed record.
 template <field_kind kind>
 struct field_view {
@@ -51,7 +47,7 @@ struct field_view {
 };
 template <field_kind kind>
 struct typed_field {
-    using type = typed_text;
+    using type = word_view;
 };
 template <>
 struct field_view<FIELD_I64> {
@@ -77,7 +73,9 @@ struct record_view {
 #undef RECORD_VIEW_MEMBER
 };
 
-// A record as the entry dialogue reads it, each text as typed.
+// A record as the entry dialogue reads it: each text its bytes as typed,
+// as the line read gives a word. A typed NUL among them (`nul`) is kept for
+// the archive and ends the text as shown.
 struct typed_record {
 #define TYPED_RECORD_MEMBER(member, kind, width, label) typed_field<kind>::type member;
     STUDENT_FIELDS(TYPED_RECORD_MEMBER)

@@ -1,0 +1,20 @@
+#include "records/archive_report.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/console.h"
+
+bool archive_checked(bool ok, archive_step step, const archive &file)
+{
+    if (ok)
+        return true;
+    static const char *const said[] = {
+        "cannot open file\n",
+        "file write error\n",
+        "can not close the file!\n",
+    };
+    out_text(said[step]);
+    con_fail((std::string(file.path) + ": " + std::strerror(file.error)).c_str());
+    return false;
+}
