@@ -94,7 +94,6 @@ text_view shown(const char *bytes, unsigned char length)
     return {bytes, size};
 }
 
-
 // Where the next number, length byte and text of a packed record lie.
 template <typename byte>
 struct packed_cursor {
