@@ -24,6 +24,7 @@ inline std::uint64_t key(const keyed &k)
     return std::uint64_t(k.high) << 32 | k.low;
 }
 
-// In ascending order of number, equal numbers in list order; empty when
-// every number is the same (the order then stays as it is).
+// The keys of a list of one record or more, in ascending order of number,
+// equal numbers in list order; empty when every number is the same (the
+// order then stays as it is).
 scratch<keyed> sorted_keys(const roster &list);
