@@ -92,6 +92,7 @@ roster create()
     archive file;
     if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return list;
+    archive_warn_torn(file, full_layout.size);
     answers a = {};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
