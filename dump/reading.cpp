@@ -3,17 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
-namespace {
+#include "platform/io.h"
 
-#ifdef _WIN32
-const int open_flags = O_RDONLY | O_BINARY | O_NOINHERIT; // no newline translation
-#else
-const int open_flags = O_RDONLY | O_CLOEXEC;
-#endif
+namespace {
 
 // About 4 MiB per read: few system calls, and the block stays in cache.
 const size_t block_bytes = 4u << 20;
@@ -34,7 +29,7 @@ read_outcome read_records(const char *path, size_t record_size,
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, open_flags)};
+    fd_closer file{standard_input ? dup(STDIN_FILENO) : io.open_read(path)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the one key decoding makes of them.
 #include <gtest/gtest.h>
 
-#include "console/platform/windows/key_events.h"
+#include "platform/windows/key_events.h"
 
 namespace {
 

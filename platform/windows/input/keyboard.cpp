@@ -1,13 +1,13 @@
 // The keyboard at a Windows console: a key read takes one key event, a line
 // read one answer of the console's own line input, which edits it as the
-// console always does (console/platform/windows/console_keyboard.h). Both
+// console always does (platform/windows/console_keyboard.h). Both
 // take from the console's one input queue, so what is typed ahead, slowly
 // or pasted, goes in order to the read that comes next. The console's code
 // page plays no part: what comes in is GBK.
-#include "console/input/keyboard.h"
+#include "platform/keyboard.h"
 
 #include "console/input/keys.h"
-#include "console/platform/windows/console_keyboard.h"
+#include "platform/windows/console_keyboard.h"
 
 namespace {
 

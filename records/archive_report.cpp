@@ -1,4 +1,4 @@
-#include "archive/report/report.h"
+#include "records/archive_report.h"
 
 #include <cstring>
 #include <string>

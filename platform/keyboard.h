@@ -2,6 +2,11 @@
 // byte typed comes here and waits, in order, for the read that comes next,
 // whether it was typed slowly, ahead or pasted: a key read takes one key, a
 // line read one answer, edited by the line editor as it is taken.
+//
+// Each backend's keyboard (platform/<backend>/input/) is the one part of the
+// platform layer that stands above the console's encoding and input: it
+// decodes keys with console/input/keys.h, and on POSIX runs the console's
+// line editor. It is built into the console's library, not the platform's.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -1,13 +1,14 @@
 // The I/O table on POSIX: the system calls themselves.
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <initializer_list>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/posix/ending_signals.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
 // Linux ends a write to a file at a page boundary when a fatal signal is
 // pending, which would leave a record cut in two. The signals that end a
 // run are held while a file is written (a write to a file never waits
-// long), so they take effect between records. SIGKILL cannot be held.
+// long), so they take effect between records.
 std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
 {
     struct stat st;
@@ -27,7 +28,7 @@ std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
         return ::write(fd, from, size);
     sigset_t ending, was;
     sigemptyset(&ending);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2})
+    for (int sig : ending_signals)
         sigaddset(&ending, sig);
     sigprocmask(SIG_BLOCK, &ending, &was);
     std::ptrdiff_t n = ::write(fd, from, size);
@@ -58,6 +59,11 @@ int posix_open_append(const char *path)
     return ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
 
+int posix_open_read(const char *path)
+{
+    return ::open(path, O_RDONLY | O_CLOEXEC);
+}
+
 long long posix_position(int fd)
 {
     return ::lseek(fd, 0, SEEK_CUR);
@@ -75,8 +81,8 @@ int posix_truncate(int fd, long long size)
 }
 
 constexpr io_table posix = {
-    posix_read,        posix_write,    posix_wait_input, posix_close,   posix_is_terminal,
-    posix_open_append, posix_position, posix_size,       posix_truncate,
+    posix_read,      posix_write,    posix_wait_input, posix_close,    posix_is_terminal, posix_open_append,
+    posix_open_read, posix_position, posix_size,       posix_truncate,
 };
 
 } // namespace
@@ -88,4 +94,9 @@ io_table io = posix;
 void io_start()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::size_t stream_write(const void *from, std::size_t size, FILE *to)
+{
+    return fwrite_unlocked(from, 1, size, to);
 }

@@ -3,15 +3,15 @@
 // its wide calls (console_io.h), and the archive opened for appending only
 // (FILE_APPEND_DATA), so that each write lands whole at the end of the file
 // even with other programs appending at once.
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
 
-#include "console/platform/windows/console_io.h"
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/console_io.h"
+#include "platform/windows/gbk_wide.h"
 
 namespace {
 
@@ -116,6 +116,11 @@ int windows_open_append(const char *path)
     return fd;
 }
 
+int windows_open_read(const char *path)
+{
+    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
 long long windows_position(int fd)
 {
     LARGE_INTEGER zero = {}, at;
@@ -154,8 +159,8 @@ bool binary_standard_streams()
 }
 
 constexpr io_table windows = {
-    windows_read,        windows_write,    windows_wait_input, windows_close,   windows_is_terminal,
-    windows_open_append, windows_position, windows_size,       windows_truncate,
+    windows_read,      windows_write,    windows_wait_input, windows_close,    windows_is_terminal, windows_open_append,
+    windows_open_read, windows_position, windows_size,       windows_truncate,
 };
 
 } // namespace
@@ -166,3 +171,9 @@ constexpr io_table windows = {
 void io_start() {}
 const io_table system_io = windows;
 io_table io = windows;
+
+// Only in-memory runs write the console to a stream here.
+std::size_t stream_write(const void *from, std::size_t size, FILE *to)
+{
+    return fwrite(from, 1, size, to);
+}

@@ -1,9 +1,10 @@
-// The system calls the console and the archive make, through one table that
-// a platform fills in and a test can replace entry by entry (a failing
-// close, a short write, EINTR). Each entry behaves as its POSIX namesake:
-// -1 with errno set on failure.
+// The system calls the console, the archive and roster_dump make, through
+// one table that a platform fills in and a test can replace entry by entry
+// (a failing close, a short write, EINTR). Each entry behaves as its POSIX
+// namesake: -1 with errno set on failure.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 
 struct io_table {
     std::ptrdiff_t (*read)(int fd, void *to, std::size_t size);
@@ -16,6 +17,9 @@ struct io_table {
     // Opens or creates `path` for appending (mode 0666 less the umask);
     // every write goes to the end, as O_APPEND.
     int (*open_append)(const char *path);
+    // Opens `path` for reading, its bytes as they are (no line-end
+    // translation), not inherited by programs it starts.
+    int (*open_read)(const char *path);
     // Where the next write of `fd` lands (lseek SEEK_CUR), and its size (fstat).
     long long (*position)(int fd);
     long long (*size)(int fd);
@@ -32,3 +36,13 @@ void io_start();
 extern io_table io;
 // The platform's own table, to put back what a test replaced.
 extern const io_table system_io;
+
+// Writes all `size` bytes through the table, again after a short write or
+// EINTR. Returns how many bytes were written: fewer when a write failed,
+// errno saying why; a write that takes no byte at all fails with EIO, as it
+// would take none however often it were tried.
+std::size_t write_all(int fd, const void *from, std::size_t size);
+
+// fwrite, without taking the stream's lock where the C library lets it be
+// left: a stream of the console is written by one thread.
+std::size_t stream_write(const void *from, std::size_t size, FILE *to);

@@ -1,13 +1,13 @@
-#include "console/input/keyboard.h"
+#include "platform/keyboard.h"
 
 #include <cerrno>
 
-#include "console/encoding/charset.h"
 #include "console/input/keys.h"
 #include "console/input/line_editor.h"
 #include "console/output/output.h"
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
+#include "platform/charset.h"
+#include "platform/io.h"
+#include "platform/terminal.h"
 
 namespace {
 

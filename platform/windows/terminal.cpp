@@ -4,19 +4,20 @@
 // shutting down ends the program. A key read needs no mode of its own: it
 // reads key events, which no input mode changes (console_read.cpp). The
 // console, not the program, edits the answers here: the keyboard of the
-// input layer is console/input/windows/keyboard.cpp.
-#include "console/platform/terminal.h"
+// input layer is platform/windows/input/keyboard.cpp.
+#include "platform/terminal.h"
 
 #include <cstdlib>
 #include <io.h>
 
-#include "console/platform/windows/console_io.h"
+#include "platform/windows/console_io.h"
+#include "platform/windows/state.h"
 
 namespace {
 
-HANDLE console_in = INVALID_HANDLE_VALUE;
-DWORD found = 0;
-bool restore_due = false;
+windows_terminal &term = windows_run.terminal;
+// The process's: the handler is set before main, for good.
+bool restoring_at_exit = false;
 volatile LONG interrupted = 0;
 SRWLOCK file_writes = SRWLOCK_INIT;
 
@@ -49,11 +50,13 @@ bool terminal_open(int fd)
     DWORD mode;
     if (!is_console(h) || !GetConsoleMode(h, &mode))
         return false;
-    if (console_in == INVALID_HANDLE_VALUE)
+    if (!restoring_at_exit) {
+        restoring_at_exit = true;
         atexit(restore_at_exit);
-    console_in = h;
-    found = mode;
-    restore_due = true;
+    }
+    term.console_in = h;
+    term.found = mode;
+    term.restore_due = true;
     DWORD line_mode = mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
     if (line_mode != mode)
         SetConsoleMode(h, line_mode);
@@ -62,9 +65,9 @@ bool terminal_open(int fd)
 
 void terminal_restore()
 {
-    if (!restore_due)
+    if (!term.restore_due)
         return;
-    SetConsoleMode(console_in, found);
+    SetConsoleMode(term.console_in, term.found);
 }
 
 bool terminal_clears_screen()

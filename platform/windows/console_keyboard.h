@@ -1,5 +1,5 @@
 // The Windows console's keyboard, for the keyboard of the input layer
-// (console/input/windows/keyboard.cpp). Both read standard input's console.
+// (platform/windows/input/keyboard.cpp). Both read standard input's console.
 #pragma once
 #include <string>
 

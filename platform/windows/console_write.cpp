@@ -1,15 +1,15 @@
 // Writing to the console: GBK turned into UTF-16 for WriteConsoleW, so that
 // the console's output code page never matters and is never changed.
-#include "console/platform/windows/console_io.h"
+#include "platform/windows/console_io.h"
 
 #include <string>
 
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
+#include "platform/windows/state.h"
 
 namespace {
 
-char held = 0; // the lead byte of a character cut off by the last write
-bool holding = false;
+windows_console_write &cut_off = windows_run.write;
 
 bool write_wide(HANDLE out, const wchar_t *text, size_t size)
 {
@@ -29,14 +29,14 @@ bool write_wide(HANDLE out, const wchar_t *text, size_t size)
 std::ptrdiff_t console_write(HANDLE out, const void *from, std::size_t size)
 {
     std::string gbk;
-    if (holding)
-        gbk += held;
+    if (cut_off.holding)
+        gbk += cut_off.held;
     gbk.append(static_cast<const char *>(from), size);
     std::wstring wide;
     size_t cut = gbk_to_wide(gbk.data(), gbk.size(), wide);
-    holding = cut > 0;
-    if (holding)
-        held = gbk.back();
+    cut_off.holding = cut > 0;
+    if (cut_off.holding)
+        cut_off.held = gbk.back();
     return write_wide(out, wide.data(), wide.size()) ? std::ptrdiff_t(size) : -1;
 }
 

@@ -3,15 +3,16 @@
 // line read is the console's own line input (ReadConsoleW with line input
 // and echo, the mode terminal.cpp keeps), which echoes the keys typed ahead
 // when it starts and leaves what is typed after Enter in the input as well.
-#include "console/platform/windows/console_io.h"
-#include "console/platform/windows/console_keyboard.h"
+#include "platform/windows/console_io.h"
+#include "platform/windows/console_keyboard.h"
 
 #include <cstring>
 #include <io.h>
 #include <string>
 
-#include "console/platform/windows/key_events.h"
-#include "console/platform/windows/typed_line.h"
+#include "platform/windows/key_events.h"
+#include "platform/windows/state.h"
+#include "platform/windows/typed_line.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ bool read_line(HANDLE in, std::string &to)
     return typed_line_to_gbk(line, to);
 }
 
-// What io.read took from the console and had no room for.
-std::string left;
-size_t taken = 0;
+windows_console_read &unread = windows_run.read;
 
 } // namespace
 
@@ -69,14 +68,14 @@ bool console_read_line(int fd, std::string &to)
 
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size)
 {
-    if (taken == left.size()) {
-        left.clear();
-        taken = 0;
-        if (!read_line(in, left))
+    if (unread.taken == unread.left.size()) {
+        unread.left.clear();
+        unread.taken = 0;
+        if (!read_line(in, unread.left))
             return 0;
     }
-    size_t n = std::min(size, left.size() - taken);
-    std::memcpy(to, left.data() + taken, n);
-    taken += n;
+    size_t n = std::min(size, unread.left.size() - unread.taken);
+    std::memcpy(to, unread.left.data() + unread.taken, n);
+    unread.taken += n;
     return std::ptrdiff_t(n);
 }

@@ -1,8 +1,8 @@
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
 
 #include <windows.h>
 
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 
 namespace {
 

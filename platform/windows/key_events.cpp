@@ -1,6 +1,6 @@
-#include "console/platform/windows/key_events.h"
+#include "platform/windows/key_events.h"
 
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The terminal on POSIX: termios for the modes, sigaction for the way back.
-#include "console/platform/terminal.h"
+#include "platform/terminal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,16 +7,15 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include "platform/posix/ending_signals.h"
+#include "platform/posix/state.h"
+
 namespace {
 
-int tty = -1;
-termios found, raw;
-// Whether the terminal is in raw mode now, for the resume handler.
-volatile sig_atomic_t is_raw = 0;
+posix_terminal &term = posix_run.terminal;
+// The process's: the handlers are installed at the first open, for good.
+bool handlers_installed = false;
 bool catching_suspend = false;
-volatile sig_atomic_t resumed = 0, resized = 0;
-
-const int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void set_handler(int sig, void (*handler)(int))
 {
@@ -33,7 +32,7 @@ void set_handler(int sig, void (*handler)(int))
 void on_signal(int sig)
 {
     int saved_errno = errno;
-    tcsetattr(tty, TCSANOW, &found);
+    tcsetattr(term.tty, TCSANOW, &term.found);
     set_handler(sig, SIG_DFL);
     raise(sig);
     errno = saved_errno;
@@ -44,16 +43,16 @@ void on_resume(int)
     int saved_errno = errno;
     if (catching_suspend)
         set_handler(SIGTSTP, on_signal);
-    if (is_raw) {
-        tcsetattr(tty, TCSANOW, &raw);
-        resumed = 1;
+    if (term.is_raw) {
+        tcsetattr(term.tty, TCSANOW, &term.raw);
+        term.resumed = 1;
     }
     errno = saved_errno;
 }
 
 void on_resize(int)
 {
-    resized = 1;
+    term.resized = 1;
 }
 
 // A signal the program was started with ignored (nohup, a background job)
@@ -76,16 +75,16 @@ void restore_at_exit()
 
 bool terminal_open(int fd)
 {
-    if (tcgetattr(fd, &found) != 0)
+    if (tcgetattr(fd, &term.found) != 0)
         return false;
-    bool first = tty < 0;
-    tty = fd;
-    raw = found;
-    raw.c_lflag &= ~(ICANON | ECHO); // ISIG stays as found
-    raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    if (first) {
+    term.tty = fd;
+    term.raw = term.found;
+    term.raw.c_lflag &= ~(ICANON | ECHO); // ISIG stays as found
+    term.raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
+    term.raw.c_cc[VMIN] = 1;
+    term.raw.c_cc[VTIME] = 0;
+    if (!handlers_installed) {
+        handlers_installed = true;
         for (int sig : ending_signals)
             catch_unless_ignored(sig, on_signal);
         catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
@@ -93,8 +92,8 @@ bool terminal_open(int fd)
         set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);
     }
-    is_raw = 1;
-    tcsetattr(tty, TCSANOW, &raw);
+    term.is_raw = 1;
+    tcsetattr(term.tty, TCSANOW, &term.raw);
     return true;
 }
 
@@ -107,10 +106,10 @@ void terminal_clear_screen() {}
 
 void terminal_restore()
 {
-    if (tty < 0)
+    if (term.tty < 0)
         return;
-    is_raw = 0;
-    tcsetattr(tty, TCSANOW, &found);
+    term.is_raw = 0;
+    tcsetattr(term.tty, TCSANOW, &term.found);
 }
 
 int terminal_width(int fd)
@@ -123,14 +122,14 @@ int terminal_width(int fd)
 
 bool terminal_resumed()
 {
-    bool was = resumed != 0;
-    resumed = 0;
+    bool was = term.resumed != 0;
+    term.resumed = 0;
     return was;
 }
 
 bool terminal_resized()
 {
-    bool was = resized != 0;
-    resized = 0;
+    bool was = term.resized != 0;
+    term.resized = 0;
     return was;
 }

@@ -1,32 +1,18 @@
-#include "console/encoding/charset.h"
+// The conversions on POSIX: iconv, each opened once for the run.
+#include "platform/charset.h"
 
 #include <cerrno>
+#include <clocale>
 #include <iconv.h>
+#include <langinfo.h>
 
-#include "console/encoding/gbk.h"
-#include "console/platform/io.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
+#include "platform/posix/state.h"
 
 namespace {
 
-const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
-
-bool write_all(int fd, const char *p, size_t n)
-{
-    while (n > 0) {
-        std::ptrdiff_t w = io.write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
-iconv_t typed_to_gbk = no_iconv;
-iconv_t typed_measure = no_iconv;
-std::string typed_held;
+posix_conversions &typed = posix_run.conversions;
 
 // Runs iconv over all of `in`, appending to `to`. An input character that
 // cannot be converted is skipped, `length` bytes of it, and replaced by "?";
@@ -74,8 +60,8 @@ size_t typed_length(const char *p, size_t left)
     char wide[4];
     char *dst = wide;
     size_t room = sizeof wide, before = left;
-    iconv(typed_measure, nullptr, nullptr, nullptr, nullptr);
-    iconv(typed_measure, &src, &left, &dst, &room);
+    iconv(typed.measure, nullptr, nullptr, nullptr, nullptr);
+    iconv(typed.measure, &src, &left, &dst, &room);
     return before - left > 0 ? before - left : 1;
 }
 
@@ -94,19 +80,29 @@ ssize_t cookie_write(void *c, const char *buf, size_t size)
     o.converted.clear();
     size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
     o.held.assign(data, data.size() - cut, cut);
-    return write_all(o.fd, o.converted.data(), o.converted.size()) ? ssize_t(size) : -1;
+    return write_all(o.fd, o.converted.data(), o.converted.size()) == o.converted.size() ? ssize_t(size) : -1;
 }
 
 int cookie_close(void *c)
 {
     output_cookie *o = static_cast<output_cookie *>(c);
-    bool ok = o->held.empty() || write_all(o->fd, "?", 1);
+    bool ok = o->held.empty() || write_all(o->fd, "?", 1) == 1;
     iconv_close(o->cd);
     delete o;
     return ok ? 0 : -1;
 }
 
 } // namespace
+
+bool locale_codeset(std::string &codeset)
+{
+    std::string before = setlocale(LC_CTYPE, nullptr);
+    bool installed = setlocale(LC_CTYPE, "") != nullptr;
+    if (installed)
+        codeset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, before.c_str());
+    return installed;
+}
 
 FILE *open_converting_output(int fd, const std::string &charset)
 {
@@ -124,9 +120,9 @@ FILE *open_converting_output(int fd, const std::string &charset)
 bool input_conversion_open(const std::string &charset)
 {
     input_conversion_close();
-    typed_to_gbk = iconv_open("GBK", charset.c_str());
-    typed_measure = iconv_open("UTF-32LE", charset.c_str());
-    if (typed_to_gbk != no_iconv && typed_measure != no_iconv)
+    typed.to_gbk = iconv_open("GBK", charset.c_str());
+    typed.measure = iconv_open("UTF-32LE", charset.c_str());
+    if (typed.to_gbk != no_iconv && typed.measure != no_iconv)
         return true;
     input_conversion_close();
     return false;
@@ -134,22 +130,60 @@ bool input_conversion_open(const std::string &charset)
 
 void input_conversion_close()
 {
-    if (typed_to_gbk != no_iconv)
-        iconv_close(typed_to_gbk);
-    if (typed_measure != no_iconv)
-        iconv_close(typed_measure);
-    typed_to_gbk = typed_measure = no_iconv;
-    typed_held.clear();
+    if (typed.to_gbk != no_iconv)
+        iconv_close(typed.to_gbk);
+    if (typed.measure != no_iconv)
+        iconv_close(typed.measure);
+    typed.to_gbk = typed.measure = no_iconv;
+    typed.held.clear();
 }
 
 void convert_input(const char *from, size_t size, bool at_end, std::string &to)
 {
-    std::string data = typed_held;
+    if (typed.held.empty()) // gbk_holds may have left the conversion's state anywhere
+        iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    std::string data = typed.held;
     data.append(from, size);
-    size_t cut = convert_all(typed_to_gbk, data.data(), data.size(), to, typed_length, false);
-    typed_held.assign(data, data.size() - cut, cut);
-    if (at_end && !typed_held.empty()) {
+    size_t cut = convert_all(typed.to_gbk, data.data(), data.size(), to, typed_length, false);
+    typed.held.assign(data, data.size() - cut, cut);
+    if (at_end && !typed.held.empty()) {
         to += '?';
-        typed_held.clear();
+        typed.held.clear();
     }
+}
+
+bool gbk_holds(const char *p, size_t size)
+{
+    if (typed.to_gbk == no_iconv)
+        return true;
+    char gbk[8];
+    char *src = const_cast<char *>(p), *dst = gbk;
+    size_t left = size, room = sizeof gbk;
+    iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    return iconv(typed.to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+}
+
+gbk_utf8_conversion::~gbk_utf8_conversion()
+{
+    if (handle)
+        iconv_close(static_cast<iconv_t>(handle));
+}
+
+bool gbk_utf8_open(gbk_utf8_conversion &c)
+{
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == no_iconv)
+        return false;
+    c.handle = cd;
+    return true;
+}
+
+size_t gbk_char_to_utf8(gbk_utf8_conversion &c, const char *gbk, size_t size, char *to)
+{
+    iconv_t cd = static_cast<iconv_t>(c.handle);
+    char *from = const_cast<char *>(gbk);
+    size_t in_left = size, out_left = 4;
+    size_t r = iconv(cd, &from, &in_left, &to, &out_left);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return r != size_t(-1) && in_left == 0 ? 4 - out_left : 0;
 }

@@ -1,6 +1,6 @@
-#include "console/platform/windows/typed_line.h"
+#include "platform/windows/typed_line.h"
 
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
 
 bool typed_line_to_gbk(const std::wstring &line, std::string &to)
 {
