@@ -2,6 +2,8 @@
 # programs on the Windows backend of the console layer, all five .exe files
 # side by side in the build folder, the tests under wine.
 set(ROSTER_PLATFORM windows)
+# windres, for the version resource of each .exe (windows-programs.cmake).
+enable_language(RC)
 # mingw-w64's own C99 printf and scanf, not msvcrt's: every conversion gives
 # the bytes it gives on Linux. Windows 7 and later.
 target_compile_definitions(roster_flags INTERFACE

@@ -126,10 +126,11 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
     p.utf8 = utf8;
     if (utf8) {
         if (!gbk_table_fill(p.gbk)) {
-            std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
+            io_error_message("roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
+        io_writes_utf8(fd);
     }
     return true;
 }
@@ -192,7 +193,7 @@ bool printer_finish(printer &p)
 {
     flush(p);
     if (p.failed) {
-        std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(p.error));
+        io_error_message("roster_dump: cannot write the output: %s\n", io_reason(p.error).c_str());
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 struct io_table {
     std::ptrdiff_t (*read)(int fd, void *to, std::size_t size);
@@ -18,7 +19,8 @@ struct io_table {
     // every write goes to the end, as O_APPEND.
     int (*open_append)(const char *path);
     // Opens `path` for reading, its bytes as they are (no line-end
-    // translation), not inherited by programs it starts.
+    // translation), not inherited by programs it starts. A folder opens,
+    // and its read fails with EISDIR, as on Linux.
     int (*open_read)(const char *path);
     // Where the next write of `fd` lands (lseek SEEK_CUR), and its size (fstat).
     long long (*position)(int fd);
@@ -46,3 +48,30 @@ std::size_t write_all(int fd, const void *from, std::size_t size);
 // fwrite, without taking the stream's lock where the C library lets it be
 // left: a stream of the console is written by one thread.
 std::size_t stream_write(const void *from, std::size_t size, FILE *to);
+
+// What a failure of the I/O table whose errno is `error` is, in words:
+// strerror on POSIX; on Windows the system's own message for the error of
+// the call that failed (FormatMessage, the user's language) in UTF-8, or
+// strerror where POSIX's word is the truer one (a folder named as a file:
+// "Is a directory").
+std::string io_reason(int error);
+
+// The program's command line. On POSIX `argv` as given; on Windows the
+// arguments again as the system holds them (UTF-16), in UTF-8, so that any
+// file name survives whatever the ANSI code page. File names passed to the
+// table are in that same form.
+char **io_arguments(int &argc, char **argv);
+
+// From now on the text written to `fd` is UTF-8, not the system's GBK.
+// Where the platform shows a console itself (Windows), it shows the text
+// from that charset; elsewhere nothing changes.
+void io_writes_utf8(int fd);
+
+// A message for the user on standard error, written at once: ASCII, or
+// UTF-8 where it names a file or gives io_reason's words; shown right
+// where the platform shows a console itself.
+#ifdef __MINGW32__ // its own C99 formats, not msvcrt's
+void io_error_message(const char *fmt, ...) __attribute__((format(gnu_printf, 1, 2)));
+#else
+void io_error_message(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+#endif

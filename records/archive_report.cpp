@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "platform/io.h"
 
 bool archive_checked(bool ok, archive_step step, const archive &file)
 {
@@ -15,6 +16,6 @@ bool archive_checked(bool ok, archive_step step, const archive &file)
         "can not close the file!\n",
     };
     out_text(said[step]);
-    con_fail((std::string(file.path) + ": " + std::strerror(file.error)).c_str());
+    con_fail((std::string(file.path) + ": " + io_reason(file.error)).c_str());
     return false;
 }

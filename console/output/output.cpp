@@ -107,7 +107,7 @@ void output_checked(bool ok)
     if (ok || output.failed)
         return;
     output.failed = true;
-    std::string what = std::string("write error: ") + std::strerror(errno);
+    std::string what = "write error: " + io_reason(errno);
     con_fail(what.c_str());
 }
 

@@ -1,6 +1,6 @@
 #include "console/output/stop.h"
 
-#include <cstdio>
+#include "platform/io.h"
 
 stop_state run_stop;
 
@@ -34,7 +34,7 @@ void con_name(const char *name)
 
 void con_fail(const char *what)
 {
-    std::fprintf(stderr, "%s: %s\n", program, what);
+    io_error_message("%s: %s\n", program, what);
     con_stop(1);
     run_stop.status = 1;
 }

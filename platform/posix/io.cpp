@@ -3,6 +3,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -99,4 +102,24 @@ void io_start()
 std::size_t stream_write(const void *from, std::size_t size, FILE *to)
 {
     return fwrite_unlocked(from, 1, size, to);
+}
+
+std::string io_reason(int error)
+{
+    return std::strerror(error);
+}
+
+char **io_arguments(int &, char **argv)
+{
+    return argv;
+}
+
+void io_writes_utf8(int) {}
+
+void io_error_message(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
 }

@@ -15,9 +15,12 @@ bool is_console(HANDLE h);
 // read. 0 at end of input.
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size);
 
-// Shows GBK text on the console; the lead byte of a character cut off at
-// the end waits for the next write. Returns `size`, or -1 on failure.
-std::ptrdiff_t console_write(HANDLE out, const void *from, std::size_t size);
+// Shows the text that the program writes to `fd` on the console `out`: GBK,
+// or UTF-8 once console_writes_utf8 said so (standard error always is); the
+// start of a character cut off at the end waits for the next write.
+// Returns `size`, or -1 on failure.
+std::ptrdiff_t console_write(int fd, HANDLE out, const void *from, std::size_t size);
+void console_writes_utf8(int fd);
 // Clears the screen buffer and homes the cursor, as the command interpreter's
 // cls does.
 void console_clear(HANDLE out);

@@ -3,12 +3,15 @@
 // line read is the console's own line input (ReadConsoleW with line input
 // and echo, the mode terminal.cpp keeps), which echoes the keys typed ahead
 // when it starts and leaves what is typed after Enter in the input as well.
+// A held key comes as one event with a repeat count: n presses, each taken
+// by the read that comes next.
 #include "platform/windows/console_io.h"
 #include "platform/windows/console_keyboard.h"
 
 #include <cstring>
 #include <io.h>
 #include <string>
+#include <vector>
 
 #include "platform/windows/key_events.h"
 #include "platform/windows/state.h"
@@ -21,8 +24,37 @@ HANDLE handle_of(int fd)
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
+windows_console_read &unread = windows_run.read;
+
+// A line read after a key read of a held key: its other presses go back in
+// front of what was typed after them, where the console's line input takes
+// them as typed ahead.
+void give_back_held_presses(HANDLE in)
+{
+    if (unread.held_presses == 0)
+        return;
+    // One event a press: wine's line input reads a repeat count as one.
+    std::vector<INPUT_RECORD> queue(unread.held_presses);
+    for (INPUT_RECORD &r : queue) {
+        r.EventType = KEY_EVENT;
+        r.Event.KeyEvent = unread.held_key;
+        r.Event.KeyEvent.wRepeatCount = 1;
+    }
+    size_t held = queue.size();
+    unread.held_presses = 0;
+    DWORD waiting = 0, n = 0;
+    if (GetNumberOfConsoleInputEvents(in, &waiting) && waiting > 0) {
+        queue.resize(held + waiting);
+        if (!ReadConsoleInputW(in, &queue[held], waiting, &n))
+            n = 0;
+        queue.resize(held + n);
+    }
+    WriteConsoleInputW(in, queue.data(), DWORD(queue.size()), &n);
+}
+
 bool read_line(HANDLE in, std::string &to)
 {
+    give_back_held_presses(in);
     std::wstring line;
     wchar_t chunk[4096];
     // A line longer than the chunk comes in more than one read.
@@ -39,8 +71,6 @@ bool read_line(HANDLE in, std::string &to)
     return typed_line_to_gbk(line, to);
 }
 
-windows_console_read &unread = windows_run.read;
-
 } // namespace
 
 bool is_console(HANDLE h)
@@ -51,13 +81,23 @@ bool is_console(HANDLE h)
 
 bool console_read_key(int fd, std::string &bytes)
 {
+    if (unread.held_presses > 0) {
+        --unread.held_presses;
+        return key_event_bytes(unread.held_key, bytes);
+    }
     for (;;) {
         INPUT_RECORD r;
         DWORD n = 0;
         if (!ReadConsoleInputW(handle_of(fd), &r, 1, &n) || n == 0)
             return false;
-        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, bytes))
+        if (r.EventType == KEY_EVENT && key_event_bytes(r.Event.KeyEvent, bytes)) {
+            WORD presses = r.Event.KeyEvent.wRepeatCount;
+            if (presses > 1) {
+                unread.held_key = r.Event.KeyEvent;
+                unread.held_presses = WORD(presses - 1);
+            }
             return true;
+        }
     }
 }
 

@@ -6,12 +6,19 @@
 #include "platform/io.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <vector>
 
 #include "platform/windows/console_io.h"
-#include "platform/windows/gbk_wide.h"
+#include "platform/windows/state.h"
+#include "platform/windows/utf8_wide.h"
+
+#include <shellapi.h> // after windows.h
 
 namespace {
 
@@ -20,28 +27,51 @@ HANDLE handle_of(int fd)
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
-int fail(int error)
+windows_failure &last_failure = windows_run.failure;
+
+int fail(int error, DWORD code = 0)
 {
+    last_failure = {error, code};
     errno = error;
     return -1;
 }
 
-int errno_of_last_error()
+int errno_of(DWORD code)
 {
-    switch (GetLastError()) {
+    switch (code) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return ENOSPC;
     case ERROR_FILE_TOO_LARGE:
         return EFBIG;
     case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
         return EACCES;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
         return ENOENT;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return EPIPE;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
     default:
         return EIO;
     }
+}
+
+// The failure of the Windows call just made.
+int fail_last_error()
+{
+    DWORD code = GetLastError();
+    return fail(errno_of(code), code);
+}
+
+bool is_folder(HANDLE h)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    return GetFileInformationByHandle(h, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::ptrdiff_t windows_read(int fd, void *to, std::size_t size)
@@ -55,23 +85,27 @@ std::ptrdiff_t windows_read(int fd, void *to, std::size_t size)
     // The other end of a pipe has closed: the end of input, as on POSIX.
     if (GetLastError() == ERROR_BROKEN_PIPE || GetLastError() == ERROR_HANDLE_EOF)
         return 0;
-    return fail(errno_of_last_error());
+    if (is_folder(h))
+        return fail(EISDIR);
+    return fail_last_error();
 }
 
 std::ptrdiff_t windows_write(int fd, const void *from, std::size_t size)
 {
     HANDLE h = handle_of(fd);
     if (is_console(h))
-        return console_write(h, from, size);
+        return console_write(fd, h, from, size);
     bool file = GetFileType(h) == FILE_TYPE_DISK;
     if (file)
         file_write_begin();
     DWORD n = 0;
     BOOL ok = WriteFile(h, from, DWORD(std::min<std::size_t>(size, 1u << 30)), &n, nullptr);
-    int error = ok ? 0 : errno_of_last_error();
+    DWORD code = ok ? 0 : GetLastError();
     if (file)
         file_write_end();
-    return ok ? std::ptrdiff_t(n) : fail(error);
+    // A pipe whose reader has gone takes nothing, ever: the end of the run,
+    // as SIGPIPE's EPIPE is on POSIX.
+    return ok ? std::ptrdiff_t(n) : fail(errno_of(code), code);
 }
 
 // The console's input handle is signalled while events wait in it; a file
@@ -96,19 +130,18 @@ bool windows_is_terminal(int fd)
 
 int windows_open_append(const char *path)
 {
-    std::wstring name;
-    gbk_to_wide(path, std::char_traits<char>::length(path), name);
+    std::wstring name = utf8_to_wide(path);
     HANDLE h = CreateFileW(name.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         // Windows refuses a folder as it refuses a file it may not write;
         // the report names the reason POSIX gives.
-        int error = errno_of_last_error();
+        DWORD code = GetLastError();
         DWORD attributes = GetFileAttributesW(name.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            error = EISDIR;
-        return fail(error);
+            return fail(EISDIR);
+        return fail(errno_of(code), code);
     }
     int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_APPEND | _O_BINARY);
     if (fd < 0)
@@ -116,21 +149,30 @@ int windows_open_append(const char *path)
     return fd;
 }
 
+// A folder opens too (backup semantics), so that its read fails with the
+// reason Linux gives.
 int windows_open_read(const char *path)
 {
-    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    HANDLE h = CreateFileW(utf8_to_wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return fail_last_error();
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0)
+        CloseHandle(h);
+    return fd;
 }
 
 long long windows_position(int fd)
 {
     LARGE_INTEGER zero = {}, at;
-    return SetFilePointerEx(handle_of(fd), zero, &at, FILE_CURRENT) ? at.QuadPart : fail(errno_of_last_error());
+    return SetFilePointerEx(handle_of(fd), zero, &at, FILE_CURRENT) ? at.QuadPart : fail_last_error();
 }
 
 long long windows_size(int fd)
 {
     LARGE_INTEGER size;
-    return GetFileSizeEx(handle_of(fd), &size) ? size.QuadPart : fail(errno_of_last_error());
+    return GetFileSizeEx(handle_of(fd), &size) ? size.QuadPart : fail_last_error();
 }
 
 // The archive's handle may only append; cutting it back takes a handle of
@@ -139,13 +181,13 @@ int windows_truncate(int fd, long long size)
 {
     HANDLE h = ReOpenFile(handle_of(fd), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
     if (h == INVALID_HANDLE_VALUE)
-        return fail(errno_of_last_error());
+        return fail_last_error();
     FILE_END_OF_FILE_INFO end;
     end.EndOfFile.QuadPart = size;
     BOOL ok = SetFileInformationByHandle(h, FileEndOfFileInfo, &end, sizeof end);
-    int error = ok ? 0 : errno_of_last_error();
+    DWORD code = ok ? 0 : GetLastError();
     CloseHandle(h);
-    return ok ? 0 : fail(error);
+    return ok ? 0 : fail(errno_of(code), code);
 }
 
 // Before main: the bytes of a pipe or a file pass unchanged both ways, as
@@ -176,4 +218,65 @@ io_table io = windows;
 std::size_t stream_write(const void *from, std::size_t size, FILE *to)
 {
     return fwrite(from, 1, size, to);
+}
+
+std::string io_reason(int error)
+{
+    if (error != last_failure.error || last_failure.code == 0)
+        return std::strerror(error);
+    wchar_t *text = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, last_failure.code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                             reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    if (n == 0)
+        return std::strerror(error);
+    // The message ends in a line end of its own.
+    while (n > 0 && (text[n - 1] == L'\n' || text[n - 1] == L'\r' || text[n - 1] == L' '))
+        --n;
+    std::string reason = wide_to_utf8(text, n);
+    LocalFree(text);
+    return reason;
+}
+
+char **io_arguments(int &argc, char **argv)
+{
+    int n = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!wide)
+        return argv;
+    static std::vector<std::string> arguments;
+    static std::vector<char *> pointers;
+    arguments.clear();
+    for (int i = 0; i < n; ++i)
+        arguments.push_back(wide_to_utf8(wide[i], wcslen(wide[i])));
+    LocalFree(wide);
+    pointers.clear();
+    for (std::string &a : arguments)
+        pointers.push_back(&a[0]);
+    pointers.push_back(nullptr);
+    argc = n;
+    return pointers.data();
+}
+
+void io_writes_utf8(int fd)
+{
+    console_writes_utf8(fd);
+}
+
+// Through the table, so that at a console the UTF-8 shows right.
+void io_error_message(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    int n = vsnprintf(nullptr, 0, fmt, ap);
+    va_end(ap);
+    if (n <= 0)
+        return;
+    std::string text(size_t(n) + 1, '\0');
+    va_start(ap, fmt);
+    vsnprintf(&text[0], text.size(), fmt, ap);
+    va_end(ap);
+    text.resize(size_t(n));
+    std::fflush(stderr);
+    write_all(2, text.data(), text.size());
 }

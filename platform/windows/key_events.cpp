@@ -47,6 +47,12 @@ bool key_event_bytes(const KEY_EVENT_RECORD &k, std::string &bytes)
         wide_to_gbk(&c, 1, bytes);
         return true;
     }
+    // Esc by its key, whatever character the console gives it (wine's
+    // terminal console gives none).
+    if (k.wVirtualKeyCode == VK_ESCAPE) {
+        bytes += '\x1b';
+        return true;
+    }
     if (c == 0) {
         if (alt && on_keypad(k))
             return false;

@@ -2,7 +2,8 @@
 // one key decoding (console/input/keys.h) serves both platforms: a character
 // as its GBK bytes (Enter as carriage return, Esc as 27), a cursor, editing
 // or function key as its escape sequence, Alt and a character as Esc and
-// the character.
+// the character. The bytes are those of one press: a held key's repeat
+// count is the reader's to count.
 #pragma once
 #include <string>
 

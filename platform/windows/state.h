@@ -15,21 +15,39 @@ struct windows_terminal {
     bool restore_due = false;
 };
 
-// What io.read took from the console and had no room for.
+// What io.read took from the console and had no room for; the presses of a
+// held key (one event with its repeat count) that key reads have not taken.
 struct windows_console_read {
     std::string left;
     size_t taken = 0;
+    KEY_EVENT_RECORD held_key = {};
+    WORD held_presses = 0;
 };
 
-// The lead byte of a character cut off by the last write to the console.
+// What a stream shows on the console: GBK, the system's own, unless the
+// program said UTF-8 (standard error's messages always are); the start of a
+// character cut off by the last write, waiting for the next.
+struct windows_console_stream {
+    bool utf8 = false;
+    std::string held;
+};
+
 struct windows_console_write {
-    char held = 0;
-    bool holding = false;
+    windows_console_stream streams[3] = {{}, {}, {true, {}}}; // by descriptor
+    windows_console_stream other;
+};
+
+// The failure the I/O table reported last: its errno and the Windows error
+// behind it (0 where the errno is the whole story), for io_reason.
+struct windows_failure {
+    int error = 0;
+    DWORD code = 0;
 };
 
 struct windows_state {
     windows_terminal terminal;
     windows_console_read read;
     windows_console_write write;
+    windows_failure failure;
 };
 extern windows_state windows_run;
