@@ -2,6 +2,7 @@
 // until a number 0; the first of them is appended to the archive.
 #include <cstring>
 
+#include "archive/layouts.h"
 #include "archive/writer.h"
 #include "console/console.h"
 #include "records/archive_report.h"
@@ -53,6 +54,7 @@ roster create()
     archive file;
     if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return list;
+    archive_warn_torn(file, full_layout.size);
     answers a = {};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
