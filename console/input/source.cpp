@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/input/keyboard.h"
 #include "console/output/output.h"
-#include "console/platform/io.h"
+#include "platform/io.h"
+#include "platform/keyboard.h"
 
 line_buffer current_line;
 

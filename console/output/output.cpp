@@ -5,49 +5,33 @@
 #include <cstring>
 #include <string>
 
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
-
-#ifdef _WIN32
-#define fwrite_unlocked fwrite // only in-memory runs write to a stream there
-#endif
+#include "console/encoding/char_width.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
+#include "platform/terminal.h"
 
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
 namespace {
 char out_buffer[1 << 16];
 }
-char *out_next = out_buffer, *out_end = out_buffer + sizeof out_buffer;
+
+output_state::output_state() : next(out_buffer), end(out_buffer + sizeof out_buffer) {}
+
+output_state output;
 
 namespace {
 
-FILE *sink = stdout;
-int sink_fd = -1;    // written through the I/O table when there is no sink
-bool screen = false; // the sink is a terminal
-bool failed = false;       // a write failed and was reported: nothing more is written
-bool line_started = false; // the terminal's cursor is not at the start of a line
-
-// The screen's line since its last line feed: the program's output (in GBK)
-// and the columns it takes. Escape sequences are left out of the text;
-// cursor home starts the line anew.
-struct screen_line {
-    std::string text;
-    int column = 0;
-    bool in_pair = false; // after a GBK lead byte
-    int escape = 0;       // 1: after Esc, 2: inside a control sequence
-};
-
-screen_line shown_line;
 const size_t kept_line = 4096;
 
 void line_anew()
 {
-    shown_line = screen_line();
+    output.shown = screen_line();
 }
 
 void follow_byte(unsigned char c)
 {
-    screen_line &l = shown_line;
+    screen_line &l = output.shown;
     if (l.escape == 1) {
         l.escape = c == '[' ? 2 : 0;
         return;
@@ -60,108 +44,83 @@ void follow_byte(unsigned char c)
         }
         return;
     }
-    if (c == '\n' || c == '\r' || c == '\f') {
+    if (c == '\n') {
+        l.before.swap(l.text);
+        l.text.clear();
+    } else if (c == '\r') {
+        l.text.clear();
+    } else if (c == '\f') {
         line_anew();
-        return;
-    }
-    if (c == 0x1b) {
+    } else if (c == 0x1b) {
         l.escape = 1;
-        return;
-    }
-    if (l.text.size() < kept_line)
+    } else if (l.text.size() < kept_line) {
         l.text += char(c);
-    if (l.in_pair) {
-        l.in_pair = false;
-        l.column += 2;
-    } else if (c >= 0x81 && c <= 0xfe) {
-        l.in_pair = true;
-    } else if (c == '\t') {
-        l.column = (l.column / 8 + 1) * 8;
-    } else if (c >= 0x20 && c != 0x7f) {
-        ++l.column;
     }
-}
-
-// False when `fd` has gone.
-bool write_all(int fd, const char *p, size_t left)
-{
-    while (left > 0) {
-        std::ptrdiff_t n = io.write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO; // no progress at all
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
 }
 
 void write_to_sink(const char *bytes, size_t size)
 {
-    if (size == 0 || failed)
+    output_state &o = output;
+    if (size == 0 || o.failed)
         return;
-    if (sink) {
-        if (fwrite_unlocked(bytes, 1, size, sink) != size)
+    if (o.sink) {
+        if (stream_write(bytes, size, o.sink) != size)
             output_checked(false);
     } else {
-        output_checked(write_all(sink_fd, bytes, size));
+        output_checked(write_all(o.sink_fd, bytes, size) == size);
     }
-    line_started = bytes[size - 1] != '\n';
-    if (screen)
-        for (size_t i = 0; i < size; ++i)
-            follow_byte(static_cast<unsigned char>(bytes[i]));
+    o.line_started = bytes[size - 1] != '\n';
+    if (!o.screen)
+        return;
+    for (size_t i = 0; i < size; ++i)
+        follow_byte(static_cast<unsigned char>(bytes[i]));
+    // A signal that ends or stops the run from here on ends this line first.
+    terminal_leaving("\n", o.line_started ? 1 : 0);
 }
 
 void write_pending()
 {
-    write_to_sink(out_buffer, size_t(out_next - out_buffer));
-    out_next = out_buffer;
+    write_to_sink(out_buffer, size_t(output.next - out_buffer));
+    output.next = out_buffer;
 }
 
 } // namespace
 
 void output_reset(FILE *to, bool is_screen)
 {
-    sink = to;
-    sink_fd = -1;
-    screen = is_screen;
-    failed = false;
-    line_started = false;
-    line_anew();
-    out_next = out_buffer;
+    output = output_state();
+    output.sink = to;
+    output.screen = is_screen;
 }
 
 void output_reset_fd(int fd, bool is_screen)
 {
     output_reset(nullptr, is_screen);
-    sink_fd = fd;
+    output.sink_fd = fd;
 }
 
 void output_checked(bool ok)
 {
-    if (ok || failed)
+    if (ok || output.failed)
         return;
-    failed = true;
-    std::string what = std::string("write error: ") + std::strerror(errno);
+    output.failed = true;
+    std::string what = "write error: " + io_reason(errno);
     con_fail(what.c_str());
 }
 
 void out(const char *fmt, ...)
 {
-    if (con_stopped_flag)
+    if (con_stopped())
         return;
     va_list ap;
     va_start(ap, fmt);
-    size_t room = size_t(out_end - out_next);
-    int n = vsnprintf(out_next, room, fmt, ap);
+    size_t room = size_t(output.end - output.next);
+    int n = vsnprintf(output.next, room, fmt, ap);
     va_end(ap);
     if (n < 0)
         return;
     if (size_t(n) < room) {
-        out_next += n;
+        output.next += n;
         return;
     }
     // Longer than the room left: formatted again where it fits.
@@ -174,11 +133,11 @@ void out(const char *fmt, ...)
 
 void out_spill(const char *bytes, size_t size)
 {
-    if (size_t(out_end - out_next) < size)
+    if (size_t(output.end - output.next) < size)
         write_pending();
     if (size < sizeof out_buffer / 2) {
-        std::memcpy(out_next, bytes, size);
-        out_next += size;
+        std::memcpy(output.next, bytes, size);
+        output.next += size;
     } else {
         write_to_sink(bytes, size);
     }
@@ -187,22 +146,22 @@ void out_spill(const char *bytes, size_t size)
 void con_flush()
 {
     write_pending();
-    if (!failed && sink)
-        output_checked(fflush(sink) == 0);
+    if (!output.failed && output.sink)
+        output_checked(fflush(output.sink) == 0);
 }
 
 void clear_screen()
 {
-    if (screen && terminal_clears_screen()) {
-        if (con_stopped_flag)
+    if (output.screen && terminal_clears_screen()) {
+        if (con_stopped())
             return;
         con_flush(); // what was printed before it is cleared with the rest
         terminal_clear_screen();
-        line_started = false;
+        output.line_started = false;
         return;
     }
     // Home, erase the screen, erase the scroll-back.
-    out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    out_text(output.screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }
 
 void echo(int fd, const std::string &bytes)
@@ -210,7 +169,7 @@ void echo(int fd, const std::string &bytes)
     // When the terminal has gone, the read that follows ends the run.
     write_all(fd, bytes.data(), bytes.size());
     if (!bytes.empty())
-        line_started = bytes.back() != '\n';
+        output.line_started = bytes.back() != '\n';
 }
 
 void echo_ended_line()
@@ -218,25 +177,69 @@ void echo_ended_line()
     line_anew();
 }
 
-int screen_column()
+bool screen_line_started()
 {
-    return shown_line.column;
+    return output.line_started;
+}
+
+// Laid out as the terminal lays it out: a character that does not fit in
+// what is left of a row goes to the next, leaving the rest of the row
+// empty; a row filled to its end leaves the cursor after its last column.
+void screen_layout(int width, int &rows, int &column)
+{
+    const std::string &text = output.shown.text;
+    rows = column = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int w = 1;
+        if (c == '\t') {
+            column = (column / 8 + 1) * 8;
+            if (width > 0 && column >= width)
+                column = width - 1;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7f)
+            continue;
+        if (is_gbk_lead(c) && i + 1 < text.size() && is_gbk_trail(static_cast<unsigned char>(text[i + 1]))) {
+            w = gbk_pair_width(c, static_cast<unsigned char>(text[i + 1]));
+            ++i;
+        }
+        if (width > 0 && column + w > width) {
+            ++rows;
+            column = 0;
+        }
+        column += w;
+    }
 }
 
 void reprint_screen_line()
 {
-    if (con_stopped_flag || !screen)
+    if (con_stopped() || !output.screen)
         return;
-    std::string line = "\r\x1b[J" + shown_line.text; // followed again to the same line and column
+    // followed again to the same line and column
+    std::string line = "\r\x1b[J" + output.shown.text;
     write_to_sink(line.data(), line.size());
-    fflush(sink);
+    fflush(output.sink);
+}
+
+void reprint_last_line()
+{
+    if (con_stopped() || !output.screen)
+        return;
+    if (!output.shown.text.empty())
+        return reprint_screen_line();
+    if (output.shown.before.empty())
+        return;
+    std::string line = "\r\x1b[J" + output.shown.before + "\n";
+    write_to_sink(line.data(), line.size());
+    fflush(output.sink);
 }
 
 void end_screen_line()
 {
     con_flush();
-    if (screen && line_started)
+    if (output.screen && output.line_started)
         write_to_sink("\n", 1);
-    if (sink)
-        output_checked(fflush(sink) == 0);
+    if (output.sink)
+        output_checked(fflush(output.sink) == 0);
 }

@@ -20,19 +20,41 @@ void output_reset_fd(int fd, bool screen);
 // Reported once; nothing more is written after it.
 void output_checked(bool ok);
 
+// The screen's line since its last line feed, at a terminal: the program's
+// output (in GBK), escape sequences left out; cursor home starts the line
+// anew. The line before it is kept for a key read to draw again after a
+// resume, when the cursor is at a line's start.
+struct screen_line {
+    std::string text, before;
+    int escape = 0; // 1: after Esc, 2: inside a control sequence
+};
+
+// The output layer's state, all of it; output_reset starts from a fresh one.
+// The buffer's free room [next, end) is read inline by every print.
+struct output_state {
+    char *next, *end;
+    FILE *sink = stdout;
+    int sink_fd = -1;          // written through the I/O table when there is no sink
+    bool screen = false;       // the sink is a terminal
+    bool failed = false;       // a write failed and was reported: nothing more is written
+    bool line_started = false; // the terminal's cursor is not at the start of a line
+    screen_line shown;
+    output_state();
+};
+extern output_state output;
+
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Text printed as it stands, without conversions. Inline: every prompt of
 // a long scripted entry comes through here.
-extern char *out_next, *out_end;
 void out_spill(const char *bytes, size_t size);
 inline void out_bytes(const char *bytes, size_t size)
 {
-    if (con_stopped_flag)
+    if (con_stopped())
         return;
-    if (size_t(out_end - out_next) < size)
+    if (size_t(output.end - output.next) < size)
         return out_spill(bytes, size);
-    std::memcpy(out_next, bytes, size);
-    out_next += size;
+    std::memcpy(output.next, bytes, size);
+    output.next += size;
 }
 inline void out_text(const char *text)
 {
@@ -46,13 +68,20 @@ void clear_screen();
 void echo(int fd, const std::string &bytes);
 // The answer has ended with its line end: the screen's line starts anew.
 void echo_ended_line();
-// At a terminal: the columns the output takes since its last line feed,
-// where an answer being typed starts (a tab to the next multiple of 8, a
-// GBK pair two columns); and that output again from the start of the
-// screen's line, the rest of the screen erased (after a resume, for the
-// answer to be drawn again after its prompt).
-int screen_column();
+// Whether the terminal's cursor is past the start of a line.
+bool screen_line_started();
+// At a terminal: where the output since its last line feed ends, laid out
+// on rows `width` columns wide (0: one row however long), where an answer
+// being typed starts: the rows below the line's first, and the column in
+// the last (a tab to the next multiple of 8, a character by its width,
+// `width` for a row filled to its end). And that output again from the
+// start of the screen's line, the rest of the screen erased (after a
+// resume, for the answer to be drawn again after its prompt); at a key
+// read, the same, or when the cursor is at a line's start the line before
+// it and its line end (the menu's last line).
+void screen_layout(int width, int &rows, int &column);
 void reprint_screen_line();
+void reprint_last_line();
 // At a terminal, one line end if the cursor is not at the start of a line,
 // so that what comes after the run (the shell's prompt) starts on its own.
 void end_screen_line();

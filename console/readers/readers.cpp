@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/encoding/gbk.h"
 #include "console/input/line.h"
 #include "console/output/stop.h"
+#include "platform/gbk.h"
 
 namespace {
 
