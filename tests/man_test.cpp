@@ -27,7 +27,8 @@ rendered render(const std::string &page)
 {
     temp_dir dir;
     const std::string err_path = dir.path + "/err";
-    std::string command = "MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
+    // In a UTF-8 locale, where the pages' Chinese has its glyphs.
+    std::string command = "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
     rendered r;
     FILE *p = popen(command.c_str(), "r");
     if (!p)
