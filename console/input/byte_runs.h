@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace byte_runs {
 
@@ -59,6 +62,24 @@ std::size_t run_end(const char *p, std::size_t from, std::size_t end)
     while (i < end && !(flags(static_cast<unsigned char>(p[i])) & 0x80))
         ++i;
     return i;
+}
+
+// The end of the plain bytes from `from` on: as run_end<not_plain>.
+inline std::size_t plain_end(const char *p, std::size_t from, std::size_t end)
+{
+#ifdef __SSE2__
+    std::size_t i = from;
+    for (; i + 16 <= end; i += 16) {
+        // Signed, the bytes from 0x80 up are below zero.
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmplt_epi8(v, _mm_set1_epi8(0x7f)));
+        if (unsigned other = ~unsigned(_mm_movemask_epi8(plain)) & 0xffffu)
+            return i + unsigned(__builtin_ctz(other));
+    }
+    return run_end<not_plain>(p, i, end);
+#else
+    return run_end<not_plain>(p, from, end);
+#endif
 }
 
 } // namespace byte_runs

@@ -112,7 +112,7 @@ bool read_word_at(size_t width, word_view &word)
     while (i < end) {
         // A run of plain ASCII bytes is taken whole; at the line's start
         // the line's fetch has found it already.
-        size_t run = i < current_line.plain ? current_line.plain : byte_runs::run_end<byte_runs::not_plain>(line, i, end);
+        size_t run = i < current_line.plain ? current_line.plain : byte_runs::plain_end(line, i, end);
         size_t take = full ? 0 : std::min(run - i, cap - n);
         n += take;
         full = full || take < run - i;
