@@ -1,9 +1,11 @@
 // roster_dump: prints the records of an archive file.
+#include "platform/io.h"
 #include "dump/dump.h"
 
 int main(int argc, char **argv)
 {
     dump_options opts;
+    argv = io_arguments(argc, argv);
     switch (parse_options(argc, argv, opts)) {
     case PARSE_HELP:
         print_usage(stdout);

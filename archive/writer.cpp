@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 const char archive_file_name[] = "a.txt";
 
@@ -23,20 +23,10 @@ bool archive_open(archive &a, const char *path)
 
 bool archive_append(archive &a, const void *block, size_t size)
 {
-    const char *p = static_cast<const char *>(block);
-    size_t done = 0;
-    while (done < size) {
-        std::ptrdiff_t n = io.write(a.fd, p + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            a.error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += size_t(n);
-    }
+    size_t done = write_all(a.fd, block, size);
     if (done == size)
         return true;
+    a.error = errno;
     if (done > 0) {
         // Take a torn record back, unless another writer has appended since.
         long long end = io.position(a.fd);

@@ -1,7 +1,7 @@
 // The archive file: created when missing, only ever appended to, one whole
 // record per write, so concurrent writers never interleave and a failure
 // never leaves part of a record behind. Every call goes through the I/O
-// table (console/platform/io.h).
+// table (platform/io.h).
 #pragma once
 #include <cstddef>
 

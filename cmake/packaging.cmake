@@ -1,11 +1,12 @@
 # Installed like any console tool: the programs in bin/, a manual page each
-# in section 1 (gzipped, as Debian keeps them). `cpack -G DEB` makes a
-# Debian package of it with the copyright, changelog and lintian override
-# Debian asks for.
+# in section 1 (gzipped, as Debian keeps them), the license and the
+# changelog in the documentation folder. The Debian package is made of this
+# install by the source package in debian/ (dpkg-buildpackage), not by
+# cpack: one description of the package, built the way Debian builds.
 include(GNUInstallDirs)
 
 set(ROSTER_MAINTAINER "roster maintainers <roster@example.org>" CACHE STRING
-  "Maintainer of the package: \"name <address>\", as the Maintainer field and the changelog say it")
+  "Maintainer of the release: \"name <address>\", as the changelog says it")
 
 # The release: its version is project()'s, its date the latest changelog
 # entry's, so the manuals carry the same date on every build. A
@@ -53,7 +54,12 @@ endfunction()
 set(stripped_programs "")
 foreach(program ${ROSTER_MANUALS})
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(program STREQUAL roster_full AND NOT WIN32)
+      # Stripped below of its debug information alone (see there).
+      install(PROGRAMS $<TARGET_FILE:${program}> DESTINATION ${CMAKE_INSTALL_BINDIR})
+    else()
+      install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
     roster_gzip(${ROSTER_MAN_DIR}/${program}.1 ${ROSTER_MAN_DIR}/${program}.1.gz)
     add_custom_target(${program}_man ALL DEPENDS ${ROSTER_MAN_DIR}/${program}.1.gz)
     install(FILES ${ROSTER_MAN_DIR}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -62,12 +68,16 @@ foreach(program ${ROSTER_MANUALS})
 endforeach()
 
 if(NOT WIN32)
-  # A stripped install (cpack with CPACK_STRIP_FILES, cmake --install
-  # --strip) also drops the compilers' version notes, as Debian's own
-  # packages do.
-  if(CMAKE_OBJCOPY)
+  # A stripped install (cmake --install --strip) also drops the compilers'
+  # version notes, as Debian's own packages do. roster_full keeps its symbol
+  # table, which gprof reads its profile against, and loses its debug
+  # information only.
+  if(CMAKE_OBJCOPY AND CMAKE_STRIP)
     install(CODE "
       if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:roster_full>\"
+          COMMAND_ERROR_IS_FATAL ANY)
         foreach(program ${stripped_programs})
           execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
@@ -76,7 +86,8 @@ if(NOT WIN32)
       endif()")
   endif()
 
-  # The license as a machine-readable Debian copyright file.
+  # The license as a machine-readable Debian copyright file; debian/copyright
+  # is the same text (the package's build compares them).
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
   string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" holder "${license}")
   set(holder ${CMAKE_MATCH_1})
@@ -101,33 +112,4 @@ License: Expat
 
   install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${changelog}.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/roster.lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME roster)
 endif()
-
-set(CPACK_PACKAGE_NAME roster)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The roster authors")
-set(CPACK_PACKAGE_CONTACT "${ROSTER_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "student records at the console, in a Chinese (GBK) dialogue")
-set(CPACK_PACKAGE_DESCRIPTION
-"A family of interactive console programs that keep student records:
-number, name, age, sex, date of birth, telephone, e-mail and address. The
-dialogue is in Chinese and stored in GBK; at a UTF-8 terminal it is shown
-converted, and through a pipe a session can be scripted.
-
-roster_full is the full edition (enter, browse sorted by number, query,
-delete, modify), built with call-graph profiling; roster_alt is the same
-with the other table layout and no profiling; roster_entry and
-roster_first are the early editions. Every edition appends binary records
-to an archive file, which roster_dump prints as tab- or comma-separated
-values.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
-if(NOT WIN32)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ROSTER_MAINTAINER}")
-  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-endif()
-include(CPack)

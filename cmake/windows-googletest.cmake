@@ -20,15 +20,13 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
   WINEPREFIX=${ROSTER_WINEPREFIX} WINEDEBUG=-all
   "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d" ${ROSTER_WINE})
 
-set(CMAKE_POLICY_DEFAULT_CMP0069 NEW) # GoogleTest's own policies predate whole-program optimisation
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${ROSTER_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-# Its sources are not ours to keep free of warnings; nor do they gain from
-# whole-program optimisation, under which mingw-w64 warns about them again.
+# Compiled as the tests that use it (the C99 printf, the same Windows
+# version), without whole-program optimisation, under which mingw-w64 warns
+# about it; its sources are not ours to keep free of warnings.
 foreach(target gtest gtest_main)
+  target_link_libraries(${target} PRIVATE roster_flags)
   target_compile_options(${target} PRIVATE -w)
-  foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
-    set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_${config} OFF)
-  endforeach()
 endforeach()

@@ -6,11 +6,16 @@
 foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
   install(TARGETS ${program} RUNTIME DESTINATION .)
 endforeach()
-# Debug information out, symbols kept: gprof reads roster_full's profile
-# against the .exe itself.
+# Stripped, all but roster_full.exe, whose symbols gprof reads its profile
+# against (its debug information goes all the same).
 install(CODE "
   foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}.exe\")
+    set(how --strip-all)
+    if(program STREQUAL roster_full)
+      set(how --strip-debug)
+    endif()
+    execute_process(COMMAND \"${CMAKE_STRIP}\" \${how} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}.exe\"
+      COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 
 set(texts README-zh.txt README-en.txt)
@@ -28,4 +33,7 @@ endif()
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME roster)
 set(CPACK_PACKAGE_FILE_NAME roster-${PROJECT_VERSION}-windows-x64)
+# CPack lists the files as the folder gives them; the zip is made again
+# from the same folder with its entries sorted by name.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows-zip-sorted.cmake)
 include(CPack)

@@ -4,17 +4,21 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/encoding/charset.h"
-#include "console/encoding/gbk_holds.h"
 #include "console/encoding/terminal_charset.h"
 #include "console/input/source.h"
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
+#include "platform/charset.h"
+#include "platform/io.h"
+#include "platform/reset.h"
+#include "platform/terminal.h"
 
 namespace {
 
-FILE *converted = nullptr; // standard output through iconv, at a non-GBK terminal
-bool standard_output = false; // the run writes standard output, closed at its end
+// This file's state for a run, all of it.
+struct console_run {
+    FILE *converted = nullptr;    // standard output through iconv, at a non-GBK terminal
+    bool standard_output = false; // the run writes standard output, closed at its end
+};
+console_run run;
 
 // Whether GBK holds what the terminal sends: everything at a GBK terminal,
 // not the four-byte characters of GB18030, and at any other terminal what
@@ -30,16 +34,13 @@ holds_function holds_of(typed_charset cs, bool convert)
 
 } // namespace
 
+// Each layer starts afresh from one record of its state.
 void con_reset()
 {
-    if (converted) {
-        fclose(converted);
-        converted = nullptr;
-    }
-    standard_output = false;
-    input_conversion_close();
-    gbk_holds_close();
-    terminal_restore();
+    if (run.converted)
+        fclose(run.converted);
+    run = console_run();
+    platform_reset();
     source_reset_fd(-1);
     output_reset(stdout, false);
     stop_reset();
@@ -50,21 +51,21 @@ void con_open(const char *program)
     con_reset();
     con_name(program);
     io_start();
-    standard_output = true;
+    run.standard_output = true;
     source_reset_fd(STDIN_FILENO);
     bool keyboard = io.is_terminal(STDIN_FILENO);
     bool screen = io.is_terminal(STDOUT_FILENO);
     // Through pipes and files the GBK bytes pass unchanged both ways.
     std::string charset = keyboard || screen ? terminal_charset_here() : "";
-    bool foreign = !charset.empty() && !charset_is_gbk(charset);
+    bool foreign = !charset.empty() && !gbk_family_name(charset);
     if (keyboard && terminal_open(STDIN_FILENO)) {
         typed_charset cs = typed_charset_of(charset);
-        bool convert = foreign && input_conversion_open(charset) && gbk_holds_open(charset);
+        bool convert = foreign && input_conversion_open(charset);
         source_use_terminal(cs, holds_of(cs, convert), convert);
     }
-    if (screen && foreign && (converted = open_converting_output(STDOUT_FILENO, charset))) {
-        setvbuf(converted, nullptr, _IONBF, 0);
-        output_reset(converted, screen);
+    if (screen && foreign && (run.converted = open_converting_output(STDOUT_FILENO, charset))) {
+        setvbuf(run.converted, nullptr, _IONBF, 0);
+        output_reset(run.converted, screen);
     } else {
         output_reset_fd(STDOUT_FILENO, screen);
     }
@@ -81,11 +82,11 @@ int con_close()
 {
     end_screen_line();
     // A close is the last chance to hear of a write that did not reach the file.
-    if (converted) {
-        output_checked(fclose(converted) == 0);
-        converted = nullptr;
+    if (run.converted) {
+        output_checked(fclose(run.converted) == 0);
+        run.converted = nullptr;
     }
-    if (standard_output)
+    if (run.standard_output)
         output_checked(io.close(STDOUT_FILENO) == 0);
     int status = con_status();
     con_reset();

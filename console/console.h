@@ -4,15 +4,18 @@
 // In layers, each calling only those below it:
 //   readers/   read_key, the line reads, the prompts
 //   input/     the read-ahead and the current line, key decoding, and at a
-//              terminal the keyboard with its line editor and the answer's
-//              drawing across the terminal's rows
+//              terminal the line editor with the answer's drawing across the
+//              terminal's rows; the keyboard is the platform's
+//              (platform/keyboard.h)
 //   output/    the output buffer, clear screen, the echo of an answer being
 //              edited, the column the screen's line has reached, the stopped
 //              run
-//   encoding/  the GBK byte rules, the terminal's character set from the
-//              locale, how its characters are made and how wide, iconv
-//   platform/  the terminal's modes, width and signals, the I/O table; one
-//              backend per platform (posix/)
+//   encoding/  the terminal's character set from the locale, how its
+//              characters are made and how wide
+//   platform/  (at the top of the tree, shared with the archive and
+//              roster_dump) the I/O table, the terminal's modes, width and
+//              signals, the keyboard, the conversions to and from GBK; one
+//              backend per platform (platform/posix/, platform/windows/)
 // This file starts and ends a run over all of them.
 #pragma once
 #include <cstddef>

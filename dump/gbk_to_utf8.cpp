@@ -2,13 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
 
-#include "console/encoding/gbk.h"
+#include "platform/charset.h"
+#include "platform/gbk.h"
 
 namespace {
 
@@ -18,48 +14,17 @@ size_t index_of(unsigned char lead, unsigned char trail)
 }
 
 // One GBK character; c.len stays 0 when it maps to nothing.
-#ifdef _WIN32
-// Code page 936 to UTF-16, then to UTF-8.
-struct converter {
-    bool ready = true;
-};
-
-void convert(converter &, const char *gbk, size_t size, utf8_char &c)
+void convert(gbk_utf8_conversion &conv, const char *gbk, size_t size, utf8_char &c)
 {
-    wchar_t wide[2];
-    int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, gbk, int(size), wide, 2);
-    if (n > 0)
-        n = WideCharToMultiByte(CP_UTF8, 0, wide, n, c.bytes, sizeof c.bytes, nullptr, nullptr);
-    if (n > 0)
-        c.len = static_cast<unsigned char>(n);
+    c.len = static_cast<unsigned char>(gbk_char_to_utf8(conv, gbk, size, c.bytes));
 }
-#else
-struct converter {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    bool ready = cd != reinterpret_cast<iconv_t>(-1);
-    ~converter()
-    {
-        if (ready)
-            iconv_close(cd);
-    }
-};
-
-void convert(converter &conv, const char *gbk, size_t size, utf8_char &c)
-{
-    char *from = const_cast<char *>(gbk), *to = c.bytes;
-    size_t in_left = size, out_left = sizeof c.bytes;
-    if (iconv(conv.cd, &from, &in_left, &to, &out_left) != static_cast<size_t>(-1) && in_left == 0)
-        c.len = static_cast<unsigned char>(sizeof c.bytes - out_left);
-    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
-}
-#endif
 
 } // namespace
 
 bool gbk_table_fill(gbk_table &t)
 {
-    converter cd;
-    if (!cd.ready)
+    gbk_utf8_conversion cd;
+    if (!gbk_utf8_open(cd))
         return false;
     convert(cd, "\x80", 1, t.euro);
     t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});

@@ -5,6 +5,7 @@
 #include <getopt.h>
 
 #include "archive/layouts.h"
+#include "platform/io.h"
 
 namespace {
 
@@ -21,6 +22,42 @@ const char usage[] =
     "  --utf8         convert the GBK text to UTF-8 (done anyway at a UTF-8 terminal)\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
+
+// What getopt_long found wrong on the command line, in glibc's words and
+// with the program's own name on every platform (getopt itself would name
+// the path it was started by, and mingw-w64's words are BSD's).
+void say_bad_option(char **argv, const option *longs)
+{
+    const char *arg = argv[optind - 1];
+    if (optopt > 0 && optopt < 256) {
+        io_error_message("roster_dump: invalid option -- '%c'\n", optopt);
+        return;
+    }
+    if (optopt != 0) {
+        const option *o = longs;
+        while (o->name && o->val != optopt)
+            ++o;
+        // An option that takes no argument was given one; one that needs
+        // an argument was given none.
+        io_error_message("roster_dump: option '--%s' %s\n", o->name ? o->name : "",
+                         o->has_arg == no_argument ? "doesn't allow an argument" : "requires an argument");
+        return;
+    }
+    const char *typed = arg + 2;
+    size_t length = std::strcspn(typed, "=");
+    int matches = 0;
+    for (const option *o = longs; o->name; ++o)
+        matches += std::strncmp(o->name, typed, length) == 0;
+    if (matches < 2) {
+        io_error_message("roster_dump: unrecognized option '%s'\n", arg);
+        return;
+    }
+    io_error_message("roster_dump: option '%s' is ambiguous; possibilities:", arg);
+    for (const option *o = longs; o->name; ++o)
+        if (std::strncmp(o->name, typed, length) == 0)
+            io_error_message(" '--%s'", o->name);
+    io_error_message("\n");
+}
 
 } // namespace
 
@@ -55,6 +92,7 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
     };
     opts.layout = &full_layout;
     optind = 0; // a fresh scan, also when called more than once
+    opterr = 0; // say_bad_option says what was wrong
     for (;;) {
         int c = getopt_long(argc, argv, "", longs, nullptr);
         if (c == -1)
@@ -63,7 +101,7 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
         case OPT_LAYOUT:
             opts.layout = find_layout(optarg);
             if (!opts.layout) {
-                std::fprintf(stderr, "roster_dump: unknown layout '%s'\n", optarg);
+                io_error_message("roster_dump: unknown layout '%s'\n", optarg);
                 print_usage(stderr);
                 return PARSE_BAD;
             }
@@ -78,13 +116,14 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
             return PARSE_HELP;
         case OPT_VERSION:
             return PARSE_VERSION;
-        default: // getopt_long has said what was wrong
+        default:
+            say_bad_option(argv, longs);
             print_usage(stderr);
             return PARSE_BAD;
         }
     }
     if (argc - optind > 1) {
-        std::fprintf(stderr, "roster_dump: only one file at a time\n");
+        io_error_message("roster_dump: only one file at a time\n");
         print_usage(stderr);
         return PARSE_BAD;
     }

@@ -2,34 +2,23 @@
 
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#ifndef _WIN32
-#include <langinfo.h>
-#include <unistd.h>
-#endif
+#include <string>
 
-#include "console/encoding/gbk.h"
-#include "console/platform/io.h"
+#include "platform/charset.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
 
 namespace {
 
 const size_t flush_at = 1u << 20;
 
-void write_all(printer &p, const char *data, size_t size)
+void write_out(printer &p, const char *data, size_t size)
 {
-    while (size > 0 && !p.failed) {
-        std::ptrdiff_t n = io.write(p.fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            p.failed = true;
-            p.error = errno;
-            return;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
+    if (!p.failed && write_all(p.fd, data, size) != size) {
+        p.failed = true;
+        p.error = errno;
     }
 }
 
@@ -38,9 +27,9 @@ void flush(printer &p)
     if (p.utf8) {
         if (p.converted.size() < 3 * p.used)
             p.converted.resize(3 * p.used);
-        write_all(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
+        write_out(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
     } else {
-        write_all(p, p.text.data(), p.used);
+        write_out(p, p.text.data(), p.used);
     }
     p.used = 0;
 }
@@ -121,19 +110,13 @@ const char *line_end(const printer &p)
 
 } // namespace
 
-#ifdef _WIN32
-bool utf8_terminal(int)
-{
-    return false; // the I/O table shows the GBK text at a console itself
-}
-#else
+// On Windows the console's code page: the I/O table shows the GBK text at a
+// console itself.
 bool utf8_terminal(int fd)
 {
-    if (!isatty(fd) || !std::setlocale(LC_CTYPE, ""))
-        return false;
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::string codeset;
+    return io.is_terminal(fd) && locale_codeset(codeset) && codeset == "UTF-8";
 }
-#endif
 
 bool printer_open(printer &p, int fd, bool csv, bool utf8)
 {
@@ -143,10 +126,11 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8)
     p.utf8 = utf8;
     if (utf8) {
         if (!gbk_table_fill(p.gbk)) {
-            std::fprintf(stderr, "roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
+            io_error_message("roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
+        io_writes_utf8(fd);
     }
     return true;
 }
@@ -209,7 +193,7 @@ bool printer_finish(printer &p)
 {
     flush(p);
     if (p.failed) {
-        std::fprintf(stderr, "roster_dump: cannot write the output: %s\n", std::strerror(p.error));
+        io_error_message("roster_dump: cannot write the output: %s\n", io_reason(p.error).c_str());
         return false;
     }
     return true;

@@ -3,17 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
-namespace {
+#include "platform/io.h"
 
-#ifdef _WIN32
-const int open_flags = O_RDONLY | O_BINARY | O_NOINHERIT; // no newline translation
-#else
-const int open_flags = O_RDONLY | O_CLOEXEC;
-#endif
+namespace {
 
 // About 4 MiB per read: few system calls, and the block stays in cache.
 const size_t block_bytes = 4u << 20;
@@ -23,7 +18,7 @@ struct fd_closer {
     ~fd_closer()
     {
         if (fd >= 0)
-            close(fd);
+            io.close(fd);
     }
 };
 
@@ -34,7 +29,7 @@ read_outcome read_records(const char *path, size_t record_size,
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? dup(STDIN_FILENO) : open(path, open_flags)};
+    fd_closer file{standard_input ? dup(STDIN_FILENO) : io.open_read(path)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;
@@ -43,7 +38,7 @@ read_outcome read_records(const char *path, size_t record_size,
     std::vector<unsigned char> block((block_bytes / record_size + 1) * record_size);
     size_t have = 0;
     for (;;) {
-        ssize_t n = read(file.fd, block.data() + have, block.size() - have);
+        std::ptrdiff_t n = io.read(file.fd, block.data() + have, block.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -78,16 +73,15 @@ bool report_read(const char *path, const read_outcome &outcome, size_t record_si
     case READ_DONE:
         return true;
     case READ_NO_FILE:
-        std::fprintf(stderr, "roster_dump: cannot open %s: %s\n", path, std::strerror(outcome.error));
+        io_error_message("roster_dump: cannot open %s: %s\n", path, io_reason(outcome.error).c_str());
         break;
     case READ_FAILED:
-        std::fprintf(stderr, "roster_dump: cannot read %s: %s\n", path, std::strerror(outcome.error));
+        io_error_message("roster_dump: cannot read %s: %s\n", path, io_reason(outcome.error).c_str());
         break;
     case READ_TRUNCATED:
-        std::fprintf(stderr,
-                     "roster_dump: %s: file size %llu is not a multiple of the %zu-byte %s record; "
-                     "the last %zu bytes are not a whole record and were not printed\n",
-                     path, outcome.size, record_size, layout_name, outcome.trailing);
+        io_error_message("roster_dump: %s: file size %llu is not a multiple of the %zu-byte %s record; "
+                         "the last %zu bytes are not a whole record and were not printed\n",
+                         path, outcome.size, record_size, layout_name, outcome.trailing);
         break;
     }
     return false;

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "archive/layouts.h"
-#include "archive/report/report.h"
 #include "archive/writer.h"
 #include "console/console.h"
 #include "early/editions.h"
 #include "early/student.h"
+#include "records/archive_report.h"
 
 namespace early {
 

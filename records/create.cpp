@@ -2,9 +2,9 @@
 // until a number 0; the first of them is appended to the archive.
 #include <cstring>
 
-#include "archive/report/report.h"
 #include "archive/writer.h"
 #include "console/console.h"
+#include "records/archive_report.h"
 #include "records/operations.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct answers {
 // The prompt's length is known here, where it is written. Inlined: six
 // answers a student, and in roster_full every call is counted (bench/run).
 template <std::size_t size>
-[[gnu::always_inline]] inline bool ask_text(const char (&prompt)[size], std::size_t width, answers &a, typed_text &to)
+[[gnu::always_inline]] inline bool ask_text(const char (&prompt)[size], std::size_t width, answers &a, word_view &to)
 {
     word_view word;
     if (!ask_word_at(prompt, size - 1, width, word))

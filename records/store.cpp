@@ -112,9 +112,9 @@ void chunk_release::operator()(char *chunk) const
 
 record_index store(roster &list, const typed_record &rec)
 {
-    const typed_text *from[text_count] = {&rec.name, &rec.sex, &rec.birthday, &rec.tel, &rec.email, &rec.addr};
+    const word_view *from[text_count] = {&rec.name, &rec.sex, &rec.birthday, &rec.tel, &rec.email, &rec.addr};
     std::size_t bytes = header;
-    for (const typed_text *t : from)
+    for (const word_view *t : from)
         bytes += t->size;
     record_index at;
     char *to = make_room(list, rounded(bytes), at);
@@ -134,7 +134,7 @@ record_index store(roster &list, const student &rec)
     // Each text up to its last byte that is not NUL: the same record again
     // when it is unpacked, and the same block in the archive.
     const char *from = reinterpret_cast<const char *>(&rec);
-    typed_text texts[text_count];
+    word_view texts[text_count];
     for (std::size_t t = 0; t < text_count; ++t) {
         const char *text = from + texts_at[t].offset;
         std::size_t n = texts_at[t].width;

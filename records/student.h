@@ -11,6 +11,7 @@
 // A record as it is typed or edited (student): each text NUL-ended inside
 // its width, as the line reads fill it.
 #include "archive/records.h"
+#include "console/readers/readers.h"
 
 // Where a record starts in the arena, in 4-byte units.
 using record_index = std::uint32_t;
@@ -46,18 +47,13 @@ struct record_view {
     text_view name, sex, birthday, tel, email, addr;
 };
 
-// A record as the entry dialogue reads it: each text its bytes as typed. A
-// typed NUL among them (`nul`) is kept for the archive and ends the text
-// as shown.
-struct typed_text {
-    const char *data;
-    std::size_t size;
-    bool nul;
-};
+// A record as the entry dialogue reads it: each text its bytes as typed,
+// as the line read gives a word. A typed NUL among them (`nul`) is kept for
+// the archive and ends the text as shown.
 struct typed_record {
     long long num;
     int age;
-    typed_text name, sex, birthday, tel, email, addr;
+    word_view name, sex, birthday, tel, email, addr;
 };
 
 // Packs a record at the arena's end; it is not in the list yet.

@@ -230,9 +230,23 @@ TEST(dump_file, a_missing_file_is_an_error)
         dump_result r = run_dump(args);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(args.empty() ? "a.txt" : "nothere.dat"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("No such file"), std::string::npos) << r.err;
+        // As Linux says it, or as Windows does (wine's words, then Windows' own).
+        bool reason = false;
+        for (const char *words : {"No such file", "File not found", "cannot find the file"})
+            reason = reason || r.err.find(words) != std::string::npos;
+        EXPECT_TRUE(reason) << r.err;
         EXPECT_EQ(r.status, 1);
     }
+}
+
+// A folder opens and its read fails, on Windows as on Linux, with the
+// reason Linux gives (Windows would say only that access is denied).
+TEST(dump_file, a_folder_is_a_directory_on_every_system)
+{
+    dump_result r = run_dump({"."});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "roster_dump: cannot read .: Is a directory\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(dump_file, a_dash_reads_standard_input)
@@ -306,6 +320,31 @@ TEST(dump_options, each_command_line_gets_its_status_and_usage)
         if (c.status == 2) {
             EXPECT_EQ(r.out, "");
         }
+    }
+}
+
+// What was wrong, first, in glibc's words and with the program's own name
+// (no path), from every build alike (the Windows one under wine too).
+TEST(dump_options, a_wrong_option_is_named_as_glibc_names_it)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {{"--foo"}, "roster_dump: unrecognized option '--foo'\n"},
+        {{"--foo=1"}, "roster_dump: unrecognized option '--foo=1'\n"},
+        {{"-x"}, "roster_dump: invalid option -- 'x'\n"},
+        {{"--layout"}, "roster_dump: option '--layout' requires an argument\n"},
+        {{"--csv=yes"}, "roster_dump: option '--csv' doesn't allow an argument\n"},
+        {{"--cs=yes"}, "roster_dump: option '--csv' doesn't allow an argument\n"},
+        {{"--csv", "--layout"}, "roster_dump: option '--layout' requires an argument\n"},
+        {{"--layout", "wide"}, "roster_dump: unknown layout 'wide'\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        dump_result r = run_dump(c.args);
+        EXPECT_EQ(r.err.substr(0, r.err.find("Usage: ")), c.said);
+        EXPECT_EQ(r.status, 2);
     }
 }
 

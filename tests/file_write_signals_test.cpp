@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "console/platform/io.h"
+#include "platform/io.h"
 #include "temp_dir.h"
 
 namespace {

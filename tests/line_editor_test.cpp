@@ -3,8 +3,8 @@
 // compiled to GBK); u8 literals are what a UTF-8 terminal sends.
 #include <gtest/gtest.h>
 
-#include "console/encoding/gbk_holds.h"
 #include "console/input/line_editor.h"
+#include "platform/charset.h"
 #include "screen_model.h"
 
 namespace {
@@ -59,7 +59,7 @@ void check(typed_charset cs, bool (*holds)(const char *, size_t), const std::vec
 
 TEST(line_editor, each_key_at_a_utf8_terminal)
 {
-    ASSERT_TRUE(gbk_holds_open("UTF-8"));
+    ASSERT_TRUE(input_conversion_open("UTF-8"));
     check(TYPED_UTF8, gbk_holds, {
         {"typed and ended by Enter", "Tom\r", "Tom\n", "Tom\n", false},
         {"LF ends an answer too", "Tom\n", "Tom\n", "Tom\n", false},
@@ -114,7 +114,7 @@ TEST(line_editor, each_key_at_a_utf8_terminal)
         {"a recalled answer can be edited", "Tom\r" + up + bs + "ny\r", "Tom\nTony\n",
          "Tom\nTom\x1b[1D\x1b[Kny\n", false},
     });
-    gbk_holds_close();
+    input_conversion_close();
 }
 
 // At a GBK terminal a trail byte can look like ASCII ("\x81\x41" is one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,11 +13,21 @@
 
 namespace {
 
+// The gprof that reads the profile, and the program it reads it against:
+// the Linux build's, or (ROSTER_GPROF, ROSTER_PROFILED) another build's,
+// such as the Windows build's under wine, held to the same counts.
+std::string from_environment(const char *name, const char *otherwise)
+{
+    const char *value = getenv(name);
+    return value && *value ? value : otherwise;
+}
+
 // gprof's report on the profile a run left behind.
 std::string gprof(const run_result &r, const char *options)
 {
-    std::string command = std::string("cd '") + r.dir.path + "/work' && gprof -b " + options + " '" +
-                          ROSTER_FULL + "' gmon.out 2>&1";
+    std::string command = std::string("cd '") + r.dir.path + "/work' && " + from_environment("ROSTER_GPROF", "gprof") +
+                          " -b " + options + " '" + from_environment("ROSTER_PROFILED", ROSTER_FULL) +
+                          "' gmon.out 2>&1";
     std::string report;
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe)

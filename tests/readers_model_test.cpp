@@ -13,9 +13,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/encoding/gbk.h"
 #include "console/input/source.h"
-#include "console/platform/io.h"
+#include "platform/gbk.h"
+#include "platform/io.h"
 
 namespace {
 

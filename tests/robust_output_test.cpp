@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/platform/io.h"
+#include "platform/io.h"
 #include "programs.h"
 #include "run_program.h"
 #include "students.h"

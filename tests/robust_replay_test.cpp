@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path fuzz_dir = fs::path(__FILE__).parent_path() / "fuzz";
+const fs::path fuzz_dir = fs::path(ROSTER_TESTS_DIR) / "fuzz";
 
 struct edition_case {
     fuzz_edition ed;

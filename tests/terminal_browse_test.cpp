@@ -5,7 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 #include "run_program.h"
 #include "terminal_session.h"
 #include "transcript.h"

@@ -28,6 +28,7 @@ TEST(terminal_charset, locale_values_name_the_terminal_charset)
         {nullptr, nullptr, "zh_CN.GB2312", nullptr, "GB2312"},
         {nullptr, nullptr, "zh_CN.GB18030", "GB18030", "GB18030"},
         {nullptr, nullptr, "zh_CN.gb-18030@euro", nullptr, "GB18030"},
+        {nullptr, nullptr, "zh_CN.cp936", nullptr, "CP936"},
         {nullptr, nullptr, "zh_CN.UTF-8", "UTF-8", "UTF-8"},
         {nullptr, nullptr, "de_DE.ISO-8859-1", "ISO-8859-1", "ISO-8859-1"}, // installed: its own
         {nullptr, nullptr, "zh_TW.BIG5", nullptr, "UTF-8"},
@@ -53,7 +54,24 @@ TEST(terminal_charset, each_charset_makes_characters_its_own_way)
     EXPECT_EQ(typed_charset_of("GB2312"), TYPED_GBK);
     EXPECT_EQ(typed_charset_of("CP936"), TYPED_GBK);
     EXPECT_EQ(typed_charset_of("GB18030"), TYPED_GB18030);
+    EXPECT_EQ(typed_charset_of("gb_18030"), TYPED_GB18030);
     EXPECT_EQ(typed_charset_of("ISO-8859-1"), TYPED_SINGLE_BYTE);
+}
+
+TEST(terminal_charset, every_name_of_the_gbk_family_gives_its_own_spelling)
+{
+    const struct {
+        const char *name, *family;
+    } cases[] = {
+        {"GBK", "GBK"},         {"gbk", "GBK"},       {"GB2312", "GB2312"}, {"gb-2312", "GB2312"},
+        {"CP936", "CP936"},     {"GB18030", "GB18030"}, {"GB_18030", "GB18030"},
+        {"UTF-8", nullptr},     {"BIG5", nullptr},    {"GBK2", nullptr},    {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const char *family = gbk_family_name(c.name);
+        EXPECT_EQ(family ? std::string(family) : "(none)", c.family ? c.family : "(none)");
+    }
 }
 
 } // namespace

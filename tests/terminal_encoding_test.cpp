@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include "archive_bytes.h"
-#include "console/encoding/charset.h"
+#include "console/encoding/terminal_charset.h"
+#include "platform/charset.h"
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"
@@ -20,9 +21,9 @@ namespace {
 TEST(terminal_encoding, every_name_of_gbk_is_told_from_other_charsets)
 {
     for (const char *name : {"GBK", "gb2312", "GB18030", "CP936"})
-        EXPECT_TRUE(charset_is_gbk(name)) << name;
+        EXPECT_TRUE(gbk_family_name(name)) << name;
     for (const char *name : {"UTF-8", "ANSI_X3.4-1968", "ISO-8859-1", "BIG5"})
-        EXPECT_FALSE(charset_is_gbk(name)) << name;
+        EXPECT_FALSE(gbk_family_name(name)) << name;
 }
 
 // A GBK locale of the test's own, in `dir`, for LOCPATH: a system seldom has one.

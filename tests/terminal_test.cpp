@@ -143,7 +143,8 @@ TEST(terminal, a_signal_during_a_key_read_restores_the_terminal_then_ends_the_pr
         int sig;
         const char *typed; // the key that raises it, or null to send it
     };
-    const ending endings[] = {{SIGINT, "\x03"}, {SIGQUIT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr}};
+    const ending endings[] = {{SIGINT, "\x03"},  {SIGQUIT, nullptr}, {SIGTERM, nullptr}, {SIGHUP, nullptr},
+                              {SIGALRM, nullptr}, {SIGUSR1, nullptr}, {SIGUSR2, nullptr}};
     for (const ending &e : endings) {
         SCOPED_TRACE(strsignal(e.sig));
         terminal_session s;

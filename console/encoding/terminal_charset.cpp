@@ -1,11 +1,10 @@
 #include "console/encoding/terminal_charset.h"
 
 #include <cctype>
-#include <clocale>
 #include <cstdlib>
-#ifndef _WIN32
-#include <langinfo.h>
-#endif
+#include <cstring>
+
+#include "platform/charset.h"
 
 namespace {
 
@@ -49,39 +48,33 @@ std::string terminal_charset(const char *lc_all, const char *lc_ctype, const cha
 {
     if (codeset && *codeset && !is_ascii(codeset))
         return codeset;
-    std::string named = codeset_named(first_set(lc_all, lc_ctype, lang));
-    if (named == "gbk")
-        return "GBK";
-    if (named == "gb2312")
-        return "GB2312";
-    if (named == "gb18030")
-        return "GB18030";
-    return "UTF-8";
+    const char *gbk = gbk_family_name(codeset_named(first_set(lc_all, lc_ctype, lang)));
+    return gbk ? gbk : "UTF-8";
 }
 
-// On Windows in console/encoding/windows/charset.cpp.
-#ifndef _WIN32
 std::string terminal_charset_here()
 {
-    std::string before = setlocale(LC_CTYPE, nullptr);
     std::string codeset;
-    bool installed = setlocale(LC_CTYPE, "") != nullptr;
-    if (installed)
-        codeset = nl_langinfo(CODESET);
-    setlocale(LC_CTYPE, before.c_str());
+    bool installed = locale_codeset(codeset);
     return terminal_charset(getenv("LC_ALL"), getenv("LC_CTYPE"), getenv("LANG"),
                             installed ? codeset.c_str() : nullptr);
 }
-#endif
+
+const char *gbk_family_name(const std::string &charset)
+{
+    std::string p = plain(charset);
+    for (const char *name : {"GBK", "GB2312", "CP936", "GB18030"})
+        if (p == plain(name))
+            return name;
+    return nullptr;
+}
 
 typed_charset typed_charset_of(const std::string &charset)
 {
-    std::string p = plain(charset);
-    if (p == "utf8")
+    if (plain(charset) == "utf8")
         return TYPED_UTF8;
-    if (p == "gb18030")
-        return TYPED_GB18030;
-    if (p == "gbk" || p == "gb2312" || p == "cp936")
-        return TYPED_GBK;
-    return TYPED_SINGLE_BYTE;
+    const char *gbk = gbk_family_name(charset);
+    if (!gbk)
+        return TYPED_SINGLE_BYTE;
+    return std::strcmp(gbk, "GB18030") == 0 ? TYPED_GB18030 : TYPED_GBK;
 }

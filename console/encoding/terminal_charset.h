@@ -16,5 +16,11 @@ std::string terminal_charset(const char *lc_all, const char *lc_ctype, const cha
 // The same for this process: its environment and the installed locales.
 std::string terminal_charset_here();
 
+// GBK and the character sets that show its bytes as they are: GB2312 (a
+// part of it), CP936 (its code page) and GB18030 (GBK and four-byte
+// characters beyond it). The name as written here, or null for any other
+// character set; case, '-' and '_' do not count.
+const char *gbk_family_name(const std::string &charset);
+
 // How that character set makes characters of bytes.
 typed_charset typed_charset_of(const std::string &charset);

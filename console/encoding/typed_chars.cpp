@@ -1,6 +1,6 @@
 #include "console/encoding/typed_chars.h"
 
-#include "console/encoding/gbk.h"
+#include "platform/gbk.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/input/byte_runs.h"
-#include "console/input/keyboard.h"
 #include "console/output/output.h"
-#include "console/platform/io.h"
+#include "platform/io.h"
+#include "platform/keyboard.h"
 
 line_buffer current_line;
 

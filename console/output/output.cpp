@@ -5,49 +5,31 @@
 #include <cstring>
 #include <string>
 
-#include "console/platform/io.h"
-#include "console/platform/terminal.h"
-
-#ifdef _WIN32
-#define fwrite_unlocked fwrite // only in-memory runs write to a stream there
-#endif
+#include "platform/io.h"
+#include "platform/terminal.h"
 
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
 namespace {
 char out_buffer[1 << 16];
 }
-char *out_next = out_buffer, *out_end = out_buffer + sizeof out_buffer;
+
+output_state::output_state() : next(out_buffer), end(out_buffer + sizeof out_buffer) {}
+
+output_state output;
 
 namespace {
 
-FILE *sink = stdout;
-int sink_fd = -1;    // written through the I/O table when there is no sink
-bool screen = false; // the sink is a terminal
-bool failed = false;       // a write failed and was reported: nothing more is written
-bool line_started = false; // the terminal's cursor is not at the start of a line
-
-// The screen's line since its last line feed: the program's output (in GBK)
-// and the columns it takes. Escape sequences are left out of the text;
-// cursor home starts the line anew.
-struct screen_line {
-    std::string text;
-    int column = 0;
-    bool in_pair = false; // after a GBK lead byte
-    int escape = 0;       // 1: after Esc, 2: inside a control sequence
-};
-
-screen_line shown_line;
 const size_t kept_line = 4096;
 
 void line_anew()
 {
-    shown_line = screen_line();
+    output.shown = screen_line();
 }
 
 void follow_byte(unsigned char c)
 {
-    screen_line &l = shown_line;
+    screen_line &l = output.shown;
     if (l.escape == 1) {
         l.escape = c == '[' ? 2 : 0;
         return;
@@ -82,86 +64,66 @@ void follow_byte(unsigned char c)
     }
 }
 
-// False when `fd` has gone.
-bool write_all(int fd, const char *p, size_t left)
-{
-    while (left > 0) {
-        std::ptrdiff_t n = io.write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO; // no progress at all
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
 void write_to_sink(const char *bytes, size_t size)
 {
-    if (size == 0 || failed)
+    output_state &o = output;
+    if (size == 0 || o.failed)
         return;
-    if (sink) {
-        if (fwrite_unlocked(bytes, 1, size, sink) != size)
+    if (o.sink) {
+        if (stream_write(bytes, size, o.sink) != size)
             output_checked(false);
     } else {
-        output_checked(write_all(sink_fd, bytes, size));
+        output_checked(write_all(o.sink_fd, bytes, size) == size);
     }
-    line_started = bytes[size - 1] != '\n';
-    if (screen)
+    o.line_started = bytes[size - 1] != '\n';
+    if (o.screen)
         for (size_t i = 0; i < size; ++i)
             follow_byte(static_cast<unsigned char>(bytes[i]));
 }
 
 void write_pending()
 {
-    write_to_sink(out_buffer, size_t(out_next - out_buffer));
-    out_next = out_buffer;
+    write_to_sink(out_buffer, size_t(output.next - out_buffer));
+    output.next = out_buffer;
 }
 
 } // namespace
 
 void output_reset(FILE *to, bool is_screen)
 {
-    sink = to;
-    sink_fd = -1;
-    screen = is_screen;
-    failed = false;
-    line_started = false;
-    line_anew();
-    out_next = out_buffer;
+    output = output_state();
+    output.sink = to;
+    output.screen = is_screen;
 }
 
 void output_reset_fd(int fd, bool is_screen)
 {
     output_reset(nullptr, is_screen);
-    sink_fd = fd;
+    output.sink_fd = fd;
 }
 
 void output_checked(bool ok)
 {
-    if (ok || failed)
+    if (ok || output.failed)
         return;
-    failed = true;
-    std::string what = std::string("write error: ") + std::strerror(errno);
+    output.failed = true;
+    std::string what = "write error: " + io_reason(errno);
     con_fail(what.c_str());
 }
 
 void out(const char *fmt, ...)
 {
-    if (con_stopped_flag)
+    if (con_stopped())
         return;
     va_list ap;
     va_start(ap, fmt);
-    size_t room = size_t(out_end - out_next);
-    int n = vsnprintf(out_next, room, fmt, ap);
+    size_t room = size_t(output.end - output.next);
+    int n = vsnprintf(output.next, room, fmt, ap);
     va_end(ap);
     if (n < 0)
         return;
     if (size_t(n) < room) {
-        out_next += n;
+        output.next += n;
         return;
     }
     // Longer than the room left: formatted again where it fits.
@@ -174,11 +136,11 @@ void out(const char *fmt, ...)
 
 void out_spill(const char *bytes, size_t size)
 {
-    if (size_t(out_end - out_next) < size)
+    if (size_t(output.end - output.next) < size)
         write_pending();
     if (size < sizeof out_buffer / 2) {
-        std::memcpy(out_next, bytes, size);
-        out_next += size;
+        std::memcpy(output.next, bytes, size);
+        output.next += size;
     } else {
         write_to_sink(bytes, size);
     }
@@ -187,22 +149,22 @@ void out_spill(const char *bytes, size_t size)
 void con_flush()
 {
     write_pending();
-    if (!failed && sink)
-        output_checked(fflush(sink) == 0);
+    if (!output.failed && output.sink)
+        output_checked(fflush(output.sink) == 0);
 }
 
 void clear_screen()
 {
-    if (screen && terminal_clears_screen()) {
-        if (con_stopped_flag)
+    if (output.screen && terminal_clears_screen()) {
+        if (con_stopped())
             return;
         con_flush(); // what was printed before it is cleared with the rest
         terminal_clear_screen();
-        line_started = false;
+        output.line_started = false;
         return;
     }
     // Home, erase the screen, erase the scroll-back.
-    out_text(screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    out_text(output.screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
 }
 
 void echo(int fd, const std::string &bytes)
@@ -210,7 +172,7 @@ void echo(int fd, const std::string &bytes)
     // When the terminal has gone, the read that follows ends the run.
     write_all(fd, bytes.data(), bytes.size());
     if (!bytes.empty())
-        line_started = bytes.back() != '\n';
+        output.line_started = bytes.back() != '\n';
 }
 
 void echo_ended_line()
@@ -220,23 +182,23 @@ void echo_ended_line()
 
 int screen_column()
 {
-    return shown_line.column;
+    return output.shown.column;
 }
 
 void reprint_screen_line()
 {
-    if (con_stopped_flag || !screen)
+    if (con_stopped() || !output.screen)
         return;
-    std::string line = "\r\x1b[J" + shown_line.text; // followed again to the same line and column
+    std::string line = "\r\x1b[J" + output.shown.text; // followed again to the same line and column
     write_to_sink(line.data(), line.size());
-    fflush(sink);
+    fflush(output.sink);
 }
 
 void end_screen_line()
 {
     con_flush();
-    if (screen && line_started)
+    if (output.screen && output.line_started)
         write_to_sink("\n", 1);
-    if (sink)
-        output_checked(fflush(sink) == 0);
+    if (output.sink)
+        output_checked(fflush(output.sink) == 0);
 }

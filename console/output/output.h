@@ -20,19 +20,42 @@ void output_reset_fd(int fd, bool screen);
 // Reported once; nothing more is written after it.
 void output_checked(bool ok);
 
+// The screen's line since its last line feed, at a terminal: the program's
+// output (in GBK) and the columns it takes. Escape sequences are left out
+// of the text; cursor home starts the line anew.
+struct screen_line {
+    std::string text;
+    int column = 0;
+    bool in_pair = false; // after a GBK lead byte
+    int escape = 0;       // 1: after Esc, 2: inside a control sequence
+};
+
+// The output layer's state, all of it; output_reset starts from a fresh one.
+// The buffer's free room [next, end) is read inline by every print.
+struct output_state {
+    char *next, *end;
+    FILE *sink = stdout;
+    int sink_fd = -1;          // written through the I/O table when there is no sink
+    bool screen = false;       // the sink is a terminal
+    bool failed = false;       // a write failed and was reported: nothing more is written
+    bool line_started = false; // the terminal's cursor is not at the start of a line
+    screen_line shown;
+    output_state();
+};
+extern output_state output;
+
 void out(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Text printed as it stands, without conversions. Inline: every prompt of
 // a long scripted entry comes through here.
-extern char *out_next, *out_end;
 void out_spill(const char *bytes, size_t size);
 inline void out_bytes(const char *bytes, size_t size)
 {
-    if (con_stopped_flag)
+    if (con_stopped())
         return;
-    if (size_t(out_end - out_next) < size)
+    if (size_t(output.end - output.next) < size)
         return out_spill(bytes, size);
-    std::memcpy(out_next, bytes, size);
-    out_next += size;
+    std::memcpy(output.next, bytes, size);
+    output.next += size;
 }
 inline void out_text(const char *text)
 {

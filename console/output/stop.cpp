@@ -1,32 +1,30 @@
 #include "console/output/stop.h"
 
-#include <cstdio>
+#include "platform/io.h"
 
-bool con_stopped_flag = false;
+stop_state run_stop;
 
 namespace {
 
-int status = 0;
 const char *program = "roster";
 
 } // namespace
 
 void con_stop(int code)
 {
-    if (!con_stopped_flag)
-        status = code;
-    con_stopped_flag = true;
+    if (!run_stop.stopped)
+        run_stop.status = code;
+    run_stop.stopped = true;
 }
 
 int con_status()
 {
-    return status;
+    return run_stop.status;
 }
 
 void stop_reset()
 {
-    con_stopped_flag = false;
-    status = 0;
+    run_stop = stop_state();
 }
 
 void con_name(const char *name)
@@ -36,7 +34,7 @@ void con_name(const char *name)
 
 void con_fail(const char *what)
 {
-    std::fprintf(stderr, "%s: %s\n", program, what);
+    io_error_message("%s: %s\n", program, what);
     con_stop(1);
-    status = 1;
+    run_stop.status = 1;
 }

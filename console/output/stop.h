@@ -4,17 +4,23 @@
 #pragma once
 
 void con_stop(int status);
-extern bool con_stopped_flag;
+// The stop's state, all of it; stop_reset starts from a fresh one.
+struct stop_state {
+    bool stopped = false;
+    int status = 0; // of the first stop
+};
+extern stop_state run_stop;
 inline bool con_stopped()
 {
-    return con_stopped_flag;
+    return run_stop.stopped;
 }
 // The status of the first stop; 0 while the run goes on.
 int con_status();
 // A run not stopped, status 0.
 void stop_reset();
 
-// The deliverable's own name ("roster_alt"), for its lines on standard error.
+// The deliverable's own name ("roster_alt"), for its lines on standard error:
+// the process's, kept from run to run.
 void con_name(const char *program);
 // A failure the user must hear of: "<program>: <what>" on standard error,
 // and the run stopped with status 1, also when it had stopped already.

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/encoding/gbk.h"
 #include "console/input/byte_runs.h"
 #include "console/input/line.h"
 #include "console/output/stop.h"
+#include "platform/gbk.h"
 
 namespace {
 

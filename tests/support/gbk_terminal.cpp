@@ -6,11 +6,10 @@
 
 namespace {
 
-// tests/gbk-terminal, beside this file.
+// tests/support/gbk-terminal, beside this file.
 std::string luit_script()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind('/') + 1) + "gbk-terminal";
+    return ROSTER_TESTS_DIR "/support/gbk-terminal";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Entries of the console's I/O table replaced for one test, and the
 // platform's table put back when the test ends however it ends.
 #pragma once
-#include "console/platform/io.h"
+#include "platform/io.h"
 
 struct io_replaced {
     io_replaced() = default;

@@ -1,7 +1,7 @@
 // The console's conversions between GBK and UTF-16, through code page 936.
 #include <gtest/gtest.h>
 
-#include "console/platform/windows/gbk_wide.h"
+#include "platform/windows/gbk_wide.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the one key decoding makes of them.
 #include <gtest/gtest.h>
 
-#include "console/platform/windows/key_events.h"
+#include "platform/windows/key_events.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ TEST(windows_key_events, each_press_gives_the_bytes_of_one_key)
         {"a digit", event('1', L'1'), "1"},
         {"Enter is carriage return", event(VK_RETURN, L'\r'), "\r"},
         {"Esc alone", event(VK_ESCAPE, 0x1b), "\x1b"},
+        {"Esc without its character, as wine's terminal console sends it", event(VK_ESCAPE, 0), "\x1b"},
         {"Backspace", event(VK_BACK, 8), "\b"},
         {"Ctrl and a letter", event('A', 1, LEFT_CTRL_PRESSED), "\x01"},
         {"Shift and a letter", event('A', L'A', SHIFT_PRESSED), "A"},

@@ -1,7 +1,7 @@
 // Answers from the console's line input as the lines the readers take.
 #include <gtest/gtest.h>
 
-#include "console/platform/windows/typed_line.h"
+#include "platform/windows/typed_line.h"
 
 namespace {
 

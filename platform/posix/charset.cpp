@@ -1,0 +1,189 @@
+// The conversions on POSIX: iconv, each opened once for the run.
+#include "platform/charset.h"
+
+#include <cerrno>
+#include <clocale>
+#include <iconv.h>
+#include <langinfo.h>
+
+#include "platform/gbk.h"
+#include "platform/io.h"
+#include "platform/posix/state.h"
+
+namespace {
+
+posix_conversions &typed = posix_run.conversions;
+
+// Runs iconv over all of `in`, appending to `to`. An input character that
+// cannot be converted is skipped, `length` bytes of it, and replaced by "?";
+// by "??" for a two-byte one when `keep_columns`. Returns the number of bytes
+// at the end that form an incomplete character.
+size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
+                   size_t (*length)(const char *, size_t), bool keep_columns)
+{
+    char chunk[4096];
+    char *src = const_cast<char *>(in);
+    while (left > 0) {
+        char *dst = chunk;
+        size_t room = sizeof chunk;
+        size_t r = iconv(cd, &src, &left, &dst, &room);
+        to.append(chunk, size_t(dst - chunk));
+        if (r != size_t(-1) || errno == E2BIG)
+            continue;
+        if (errno == EINVAL)
+            return left;
+        size_t skip = length(src, left);
+        to.append(skip == 2 && keep_columns ? 2 : 1, '?');
+        src += skip;
+        left -= skip;
+    }
+    return 0;
+}
+
+// The length of a GBK character the terminal cannot show; "??" for a
+// two-byte one keeps the columns where a GBK console puts them.
+size_t gbk_length(const char *p, size_t left)
+{
+    unsigned char c = static_cast<unsigned char>(p[0]);
+    if (left >= 2 && is_gbk_lead(c)) {
+        if (is_gbk_trail(static_cast<unsigned char>(p[1])))
+            return 2;
+    }
+    return 1;
+}
+
+// The length of a typed character GBK cannot hold, measured by decoding
+// that one character; 1 when it is not valid at all.
+size_t typed_length(const char *p, size_t left)
+{
+    char *src = const_cast<char *>(p);
+    char wide[4];
+    char *dst = wide;
+    size_t room = sizeof wide, before = left;
+    iconv(typed.measure, nullptr, nullptr, nullptr, nullptr);
+    iconv(typed.measure, &src, &left, &dst, &room);
+    return before - left > 0 ? before - left : 1;
+}
+
+struct output_cookie {
+    int fd;
+    iconv_t cd;
+    std::string held; // the first byte of a GBK character cut by a flush
+    std::string converted;
+};
+
+ssize_t cookie_write(void *c, const char *buf, size_t size)
+{
+    output_cookie &o = *static_cast<output_cookie *>(c);
+    std::string data = o.held;
+    data.append(buf, size);
+    o.converted.clear();
+    size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
+    o.held.assign(data, data.size() - cut, cut);
+    return write_all(o.fd, o.converted.data(), o.converted.size()) == o.converted.size() ? ssize_t(size) : -1;
+}
+
+int cookie_close(void *c)
+{
+    output_cookie *o = static_cast<output_cookie *>(c);
+    bool ok = o->held.empty() || write_all(o->fd, "?", 1) == 1;
+    iconv_close(o->cd);
+    delete o;
+    return ok ? 0 : -1;
+}
+
+} // namespace
+
+bool locale_codeset(std::string &codeset)
+{
+    std::string before = setlocale(LC_CTYPE, nullptr);
+    bool installed = setlocale(LC_CTYPE, "") != nullptr;
+    if (installed)
+        codeset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, before.c_str());
+    return installed;
+}
+
+FILE *open_converting_output(int fd, const std::string &charset)
+{
+    iconv_t cd = iconv_open(charset.c_str(), "GBK");
+    if (cd == no_iconv)
+        return nullptr;
+    output_cookie *o = new output_cookie{fd, cd, {}, {}};
+    cookie_io_functions_t io = {nullptr, cookie_write, nullptr, cookie_close};
+    FILE *f = fopencookie(o, "w", io);
+    if (!f)
+        cookie_close(o);
+    return f;
+}
+
+bool input_conversion_open(const std::string &charset)
+{
+    input_conversion_close();
+    typed.to_gbk = iconv_open("GBK", charset.c_str());
+    typed.measure = iconv_open("UTF-32LE", charset.c_str());
+    if (typed.to_gbk != no_iconv && typed.measure != no_iconv)
+        return true;
+    input_conversion_close();
+    return false;
+}
+
+void input_conversion_close()
+{
+    if (typed.to_gbk != no_iconv)
+        iconv_close(typed.to_gbk);
+    if (typed.measure != no_iconv)
+        iconv_close(typed.measure);
+    typed.to_gbk = typed.measure = no_iconv;
+    typed.held.clear();
+}
+
+void convert_input(const char *from, size_t size, bool at_end, std::string &to)
+{
+    if (typed.held.empty()) // gbk_holds may have left the conversion's state anywhere
+        iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    std::string data = typed.held;
+    data.append(from, size);
+    size_t cut = convert_all(typed.to_gbk, data.data(), data.size(), to, typed_length, false);
+    typed.held.assign(data, data.size() - cut, cut);
+    if (at_end && !typed.held.empty()) {
+        to += '?';
+        typed.held.clear();
+    }
+}
+
+bool gbk_holds(const char *p, size_t size)
+{
+    if (typed.to_gbk == no_iconv)
+        return true;
+    char gbk[8];
+    char *src = const_cast<char *>(p), *dst = gbk;
+    size_t left = size, room = sizeof gbk;
+    iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
+    return iconv(typed.to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+}
+
+gbk_utf8_conversion::~gbk_utf8_conversion()
+{
+    if (handle)
+        iconv_close(static_cast<iconv_t>(handle));
+}
+
+bool gbk_utf8_open(gbk_utf8_conversion &c)
+{
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == no_iconv)
+        return false;
+    c.handle = cd;
+    return true;
+}
+
+size_t gbk_char_to_utf8(gbk_utf8_conversion &c, const char *gbk, size_t size, char *to)
+{
+    iconv_t cd = static_cast<iconv_t>(c.handle);
+    char *from = const_cast<char *>(gbk);
+    size_t in_left = size, out_left = 4;
+    size_t r = iconv(cd, &from, &in_left, &to, &out_left);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return r != size_t(-1) && in_left == 0 ? 4 - out_left : 0;
+}

@@ -1,0 +1,34 @@
+// The POSIX backend's state for a run, all of it in one record:
+// platform_reset (state.cpp) gives the terminal back, closes the
+// conversions and starts from a fresh one. What belongs to the process
+// rather than to a run (the signal handlers, once installed) is kept by the
+// file that installs it.
+#pragma once
+#include <csignal>
+#include <iconv.h>
+#include <string>
+#include <termios.h>
+
+const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
+
+struct posix_terminal {
+    int tty = -1;
+    termios found = {}, raw = {};
+    // Read and written by the signal handlers.
+    volatile sig_atomic_t is_raw = 0; // the terminal is in raw mode now, for the resume handler
+    volatile sig_atomic_t resumed = 0, resized = 0;
+};
+
+// Typed input to GBK, for the answers and for the line editor's test of
+// each character typed; the same input measured character by character.
+struct posix_conversions {
+    iconv_t to_gbk = no_iconv;
+    iconv_t measure = no_iconv;
+    std::string held; // a character cut off at the end of the last input
+};
+
+struct posix_state {
+    posix_terminal terminal;
+    posix_conversions conversions;
+};
+extern posix_state posix_run;

@@ -1,0 +1,135 @@
+// The terminal on POSIX: termios for the modes, sigaction for the way back.
+#include "platform/terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include "platform/posix/ending_signals.h"
+#include "platform/posix/state.h"
+
+namespace {
+
+posix_terminal &term = posix_run.terminal;
+// The process's: the handlers are installed at the first open, for good.
+bool handlers_installed = false;
+bool catching_suspend = false;
+
+void set_handler(int sig, void (*handler)(int))
+{
+    struct sigaction sa = {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+}
+
+// Handlers only put the terminal back and let the signal do what it does
+// (end the program, or stop it): it is delivered again, by default, once
+// the handler returns.
+void on_signal(int sig)
+{
+    int saved_errno = errno;
+    tcsetattr(term.tty, TCSANOW, &term.found);
+    set_handler(sig, SIG_DFL);
+    raise(sig);
+    errno = saved_errno;
+}
+
+void on_resume(int)
+{
+    int saved_errno = errno;
+    if (catching_suspend)
+        set_handler(SIGTSTP, on_signal);
+    if (term.is_raw) {
+        tcsetattr(term.tty, TCSANOW, &term.raw);
+        term.resumed = 1;
+    }
+    errno = saved_errno;
+}
+
+void on_resize(int)
+{
+    term.resized = 1;
+}
+
+// A signal the program was started with ignored (nohup, a background job)
+// stays ignored.
+bool catch_unless_ignored(int sig, void (*handler)(int))
+{
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+        return false;
+    set_handler(sig, handler);
+    return true;
+}
+
+void restore_at_exit()
+{
+    terminal_restore();
+}
+
+} // namespace
+
+bool terminal_open(int fd)
+{
+    if (tcgetattr(fd, &term.found) != 0)
+        return false;
+    term.tty = fd;
+    term.raw = term.found;
+    term.raw.c_lflag &= ~(ICANON | ECHO); // ISIG stays as found
+    term.raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
+    term.raw.c_cc[VMIN] = 1;
+    term.raw.c_cc[VTIME] = 0;
+    if (!handlers_installed) {
+        handlers_installed = true;
+        for (int sig : ending_signals)
+            catch_unless_ignored(sig, on_signal);
+        catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
+        set_handler(SIGCONT, on_resume);
+        set_handler(SIGWINCH, on_resize);
+        atexit(restore_at_exit);
+    }
+    term.is_raw = 1;
+    tcsetattr(term.tty, TCSANOW, &term.raw);
+    return true;
+}
+
+bool terminal_clears_screen()
+{
+    return false; // the terminal takes the ANSI codes
+}
+
+void terminal_clear_screen() {}
+
+void terminal_restore()
+{
+    if (term.tty < 0)
+        return;
+    term.is_raw = 0;
+    tcsetattr(term.tty, TCSANOW, &term.found);
+}
+
+int terminal_width(int fd)
+{
+    winsize size = {};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col;
+}
+
+bool terminal_resumed()
+{
+    bool was = term.resumed != 0;
+    term.resumed = 0;
+    return was;
+}
+
+bool terminal_resized()
+{
+    bool was = term.resized != 0;
+    term.resized = 0;
+    return was;
+}
