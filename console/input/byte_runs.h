@@ -1,6 +1,7 @@
-// Runs of bytes of one kind, found eight bytes at a time: the plain bytes
-// of a word (printable ASCII, 0x21..0x7e) and decimal digits. Every answer
-// typed passes through here.
+// Runs of bytes of one kind, found eight bytes at a time (the plain ones
+// sixteen at a time where the target has SSE2): the plain bytes of a word
+// (printable ASCII, 0x21..0x7e) and decimal digits. Every answer typed
+// passes through here.
 //
 // Each test flags, in the top bit of each byte, the bytes of a word that are
 // not of the kind. A borrow or carry between bytes can flag a byte wrongly,
@@ -64,7 +65,8 @@ std::size_t run_end(const char *p, std::size_t from, std::size_t end)
     return i;
 }
 
-// The end of the plain bytes from `from` on: as run_end<not_plain>.
+// The end of the plain bytes from `from` on, as run_end<not_plain> finds
+// it: the fetch of every line typed runs this (BM_answers).
 inline std::size_t plain_end(const char *p, std::size_t from, std::size_t end)
 {
 #ifdef __SSE2__

@@ -119,7 +119,8 @@ namespace {
         // Most answers are one plain word: the line feed is then the first
         // byte after the word's plain bytes, and one pass finds both.
         size_t plain = byte_runs::plain_end(from, 0, left);
-        const void *nl = plain < left && from[plain] == '\n' ? from + plain : std::memchr(from + plain, '\n', left - plain);
+        const void *nl = plain < left && from[plain] == '\n' ? from + plain
+                                                             : std::memchr(from + plain, '\n', left - plain);
         size_t take = nl ? size_t(static_cast<const char *>(nl) - from) + 1 : left;
         src.pos += take;
         if (nl && !any) { // whole where it lies: read in place
