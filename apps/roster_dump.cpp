@@ -1,6 +1,24 @@
 // roster_dump: prints the records of an archive file.
-#include "platform/io.h"
+#include <cerrno>
+#include <cstdio>
+
 #include "dump/dump.h"
+#include "platform/io.h"
+
+namespace {
+
+// The help and the version are output like the records: a write that
+// fails (a full disk, a closed pipe) is said and ends the run with status 1.
+int written(void (*print)(FILE *))
+{
+    print(stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    io_error_message("roster_dump: cannot write the output: %s\n", io_reason(errno).c_str());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -8,11 +26,9 @@ int main(int argc, char **argv)
     argv = io_arguments(argc, argv);
     switch (parse_options(argc, argv, opts)) {
     case PARSE_HELP:
-        print_usage(stdout);
-        return 0;
+        return written(print_usage);
     case PARSE_VERSION:
-        print_version(stdout);
-        return 0;
+        return written(print_version);
     case PARSE_BAD:
         return 2;
     case PARSE_OK:

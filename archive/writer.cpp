@@ -21,6 +21,12 @@ bool archive_open(archive &a, const char *path)
     return a.fd >= 0;
 }
 
+long long archive_torn_tail(const archive &a, size_t record_size)
+{
+    long long size = io.size(a.fd);
+    return size > 0 ? size % (long long)record_size : 0;
+}
+
 bool archive_append(archive &a, const void *block, size_t size)
 {
     size_t done = write_all(a.fd, block, size);

@@ -21,6 +21,9 @@ struct archive {
 };
 
 bool archive_open(archive &a, const char *path);
+// The bytes after the last whole record of `record_size`: a torn record
+// that an earlier run left; 0 when the size cannot be had.
+long long archive_torn_tail(const archive &a, size_t record_size);
 // True once the whole block has reached the file.
 bool archive_append(archive &a, const void *block, size_t size);
 // `record` encoded in `layout` and appended as one block.

@@ -12,14 +12,19 @@ namespace {
 const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
 
 const char usage[] =
-    "Usage: roster_dump [--layout full|entry|first] [--csv] [--utf8] [FILE]\n"
+    "Usage: roster_dump [--layout full|entry|first] [--csv] [--utf8] [--bom] [FILE]\n"
+    "       roster_dump [--layout full|entry|first] --check|--repair [FILE]\n"
     "Prints the records of a roster archive (default FILE: a.txt; -: standard\n"
     "input), one per line.\n"
     "\n"
-    "  --layout NAME  record layout of the file: full (208 bytes, the default),\n"
-    "                 entry (220 bytes) or first (216 bytes)\n"
+    "  --layout NAME  record layout of the file: full (208 bytes), entry (220\n"
+    "                 bytes) or first (216 bytes); by default the one the file\n"
+    "                 fits, full when it fits more than one\n"
     "  --csv          comma-separated values (RFC 4180) instead of tab-separated\n"
     "  --utf8         convert the GBK text to UTF-8 (done anyway at a UTF-8 terminal)\n"
+    "  --bom          begin with a UTF-8 byte order mark (implies --utf8)\n"
+    "  --check        print only the torn parts and a summary\n"
+    "  --repair       write FILE again without its torn parts, keeping FILE.bak\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -81,16 +86,19 @@ void print_version(FILE *to)
 
 parse_result parse_options(int argc, char **argv, dump_options &opts)
 {
-    enum { OPT_LAYOUT = 256, OPT_CSV, OPT_UTF8, OPT_HELP, OPT_VERSION };
+    enum { OPT_LAYOUT = 256, OPT_CSV, OPT_UTF8, OPT_BOM, OPT_CHECK, OPT_REPAIR, OPT_HELP, OPT_VERSION };
     static const option longs[] = {
         {"layout", required_argument, nullptr, OPT_LAYOUT},
         {"csv", no_argument, nullptr, OPT_CSV},
         {"utf8", no_argument, nullptr, OPT_UTF8},
+        {"bom", no_argument, nullptr, OPT_BOM},
+        {"check", no_argument, nullptr, OPT_CHECK},
+        {"repair", no_argument, nullptr, OPT_REPAIR},
         {"help", no_argument, nullptr, OPT_HELP},
         {"version", no_argument, nullptr, OPT_VERSION},
         {nullptr, 0, nullptr, 0},
     };
-    opts.layout = &full_layout;
+    opts.layout = nullptr;
     optind = 0; // a fresh scan, also when called more than once
     opterr = 0; // say_bad_option says what was wrong
     for (;;) {
@@ -112,6 +120,15 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
         case OPT_UTF8:
             opts.utf8 = true;
             break;
+        case OPT_BOM:
+            opts.bom = opts.utf8 = true;
+            break;
+        case OPT_CHECK:
+            opts.check = true;
+            break;
+        case OPT_REPAIR:
+            opts.repair = true;
+            break;
         case OPT_HELP:
             return PARSE_HELP;
         case OPT_VERSION:
@@ -129,5 +146,15 @@ parse_result parse_options(int argc, char **argv, dump_options &opts)
     }
     if (optind < argc)
         opts.path = argv[optind];
+    if (opts.check && opts.repair) {
+        io_error_message("roster_dump: --check and --repair exclude each other\n");
+        print_usage(stderr);
+        return PARSE_BAD;
+    }
+    if (opts.repair && std::strcmp(opts.path, "-") == 0) {
+        io_error_message("roster_dump: --repair needs a file; standard input cannot be written again\n");
+        print_usage(stderr);
+        return PARSE_BAD;
+    }
     return PARSE_OK;
 }

@@ -6,9 +6,12 @@
 
 struct dump_options {
     const char *path = "a.txt";   // "-": standard input
-    const record_layout *layout;  // full unless --layout says otherwise
+    const record_layout *layout = nullptr; // null: the one the file fits (dump/choosing.h)
     bool csv = false;
-    bool utf8 = false;            // set by --utf8 or by a UTF-8 terminal
+    bool utf8 = false;            // set by --utf8 or --bom, or by a UTF-8 terminal
+    bool bom = false;
+    bool check = false;           // the tears and a summary, no records
+    bool repair = false;          // the file written again without its tears
 };
 
 enum parse_result { PARSE_OK, PARSE_HELP, PARSE_VERSION, PARSE_BAD };

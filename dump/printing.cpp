@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "platform/charset.h"
+#include "console/encoding/terminal_charset.h"
 #include "platform/gbk.h"
 #include "platform/io.h"
 
@@ -27,7 +26,7 @@ void flush(printer &p)
     if (p.utf8) {
         if (p.converted.size() < 3 * p.used)
             p.converted.resize(3 * p.used);
-        write_out(p, p.converted.data(), gbk_to_utf8(p.gbk, p.text.data(), p.used, p.converted.data()));
+        write_out(p, p.converted.data(), gbk_to_utf8(*p.gbk, p.text.data(), p.used, p.converted.data()));
     } else {
         write_out(p, p.text.data(), p.used);
     }
@@ -51,21 +50,57 @@ void append(printer &p, const char *s, size_t len)
     p.used += len;
 }
 
+bool tsv_escaped(unsigned char c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || c == '\\';
+}
+
+bool csv_quoted(unsigned char c)
+{
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+// Whether the bytes can be copied as they are: nothing `special`, and every
+// lead byte followed by its trail byte.
+bool plain_text(const unsigned char *s, size_t len, bool (*special)(unsigned char))
+{
+    for (size_t i = 0; i < len; ++i) {
+        if (special(s[i]))
+            return false;
+        if (is_gbk_lead(s[i])) {
+            if (i + 1 == len || !is_gbk_trail(s[i + 1]))
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// The character at s[i]: a whole pair copied, or a lone lead byte made "?".
+// False when s[i] is a byte of its own, left to the caller.
+bool put_pair(char *&to, const unsigned char *s, size_t len, size_t &i)
+{
+    if (!is_gbk_lead(s[i]))
+        return false;
+    if (i + 1 < len && is_gbk_trail(s[i + 1])) {
+        *to++ = static_cast<char>(s[i]);
+        *to++ = static_cast<char>(s[++i]);
+    } else {
+        *to++ = '?';
+    }
+    return true;
+}
+
 char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 {
-    bool plain = true;
-    for (size_t i = 0; i < len && plain; ++i)
-        plain = s[i] != '\t' && s[i] != '\n' && s[i] != '\r' && s[i] != '\\';
-    if (plain) {
+    if (plain_text(s, len, tsv_escaped)) {
         std::memcpy(to, s, len);
         return to + len;
     }
     for (size_t i = 0; i < len; ++i) {
         unsigned char c = s[i];
-        if (is_gbk_lead(c) && i + 1 < len && is_gbk_trail(s[i + 1])) {
-            *to++ = static_cast<char>(c);
-            *to++ = static_cast<char>(s[++i]);
-        } else if (c == '\t' || c == '\n' || c == '\r' || c == '\\') {
+        if (put_pair(to, s, len, i)) {
+        } else if (tsv_escaped(c)) {
             *to++ = '\\';
             *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
         } else {
@@ -79,20 +114,24 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 // never occur inside a GBK character.
 char *put_csv_text(char *to, const unsigned char *s, size_t len)
 {
-    bool quote = false;
-    for (size_t i = 0; i < len && !quote; ++i)
-        quote = s[i] == ',' || s[i] == '"' || s[i] == '\r' || s[i] == '\n';
-    if (!quote) {
+    if (plain_text(s, len, csv_quoted)) {
         std::memcpy(to, s, len);
         return to + len;
     }
-    *to++ = '"';
+    bool quote = false;
+    for (size_t i = 0; i < len && !quote; ++i)
+        quote = csv_quoted(s[i]);
+    if (quote)
+        *to++ = '"';
     for (size_t i = 0; i < len; ++i) {
+        if (put_pair(to, s, len, i))
+            continue;
         if (s[i] == '"')
             *to++ = '"';
         *to++ = static_cast<char>(s[i]);
     }
-    *to++ = '"';
+    if (quote)
+        *to++ = '"';
     return to;
 }
 
@@ -110,27 +149,28 @@ const char *line_end(const printer &p)
 
 } // namespace
 
-// On Windows the console's code page: the I/O table shows the GBK text at a
-// console itself.
+// On Windows the console works in the code page's GBK, shown as it is.
 bool utf8_terminal(int fd)
 {
-    std::string codeset;
-    return io.is_terminal(fd) && locale_codeset(codeset) && codeset == "UTF-8";
+    return io.is_terminal(fd) && typed_charset_of(terminal_charset_here()) == TYPED_UTF8;
 }
 
-bool printer_open(printer &p, int fd, bool csv, bool utf8)
+bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom)
 {
     p.fd = fd;
     p.csv = csv;
     p.text.resize(flush_at + 4096);
     p.utf8 = utf8;
     if (utf8) {
-        if (!gbk_table_fill(p.gbk)) {
+        p.gbk = gbk_utf8_table();
+        if (!p.gbk) {
             io_error_message("roster_dump: no GBK to UTF-8 conversion: %s\n", std::strerror(errno));
             return false;
         }
         p.converted.resize(3 * p.text.size());
         io_writes_utf8(fd);
+        if (bom)
+            write_out(p, "\xef\xbb\xbf", 3);
     }
     return true;
 }

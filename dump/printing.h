@@ -2,22 +2,24 @@
 //
 // TSV: one header line of field names, then one line per record, fields
 // separated by a tab; a tab, line feed, carriage return or backslash inside
-// a text field is written as \t, \n, \r or \\ (the second byte of a GBK character is never
-// taken for a backslash). CSV: the same lines with commas, ended by CR LF,
-// a field quoted as RFC 4180 says when it holds a comma, quote, CR or LF.
-// Text fields end at their NUL; the bytes after it are not printed.
+// a text field is written as \t, \n, \r or \\. CSV: the same lines with
+// commas, ended by CR LF, a field quoted as RFC 4180 says when it holds a
+// comma, quote, CR or LF. Text fields end at their NUL; the bytes after it
+// are not printed. Both work on whole GBK characters: a pair is never
+// escaped (its second byte may be a backslash), and a lead byte without its
+// second byte is written as "?", so no escape lands inside a pair.
 #pragma once
 #include <cstddef>
 #include <vector>
 
 #include "archive/record_layout.h"
-#include "dump/gbk_to_utf8.h"
+#include "platform/gbk_utf8.h"
 
 struct printer {
     int fd = 1;
     bool csv = false;
     bool utf8 = false;
-    gbk_table gbk;                                   // filled when converting
+    const gbk_table *gbk = nullptr;                  // when converting
     std::vector<char> text;                          // GBK lines not yet written
     size_t used = 0;
     std::vector<char> converted;
@@ -25,11 +27,14 @@ struct printer {
     int error = 0;
 };
 
-// True when `fd` is a terminal whose locale character set is UTF-8.
+// True when `fd` is a terminal that works in UTF-8, by the console's rule
+// (console/encoding/terminal_charset.h), so that roster_dump shows what the
+// dialogue programs show there.
 bool utf8_terminal(int fd);
 
-// False (with a message on stderr) when GBK to UTF-8 conversion is not available.
-bool printer_open(printer &p, int fd, bool csv, bool utf8);
+// False (with a message on stderr) when GBK to UTF-8 conversion is not
+// available. `bom`: UTF-8 output begins with a byte order mark.
+bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom);
 void print_header(printer &p, const record_layout &layout);
 // `record` is the in-memory record that decode_record filled for `layout`.
 void print_record(printer &p, const record_layout &layout, const void *record);

@@ -1,16 +1,16 @@
 #include "dump/reading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
-#include <vector>
 
 #include "platform/io.h"
 
 namespace {
 
-// About 4 MiB per read: few system calls, and the block stays in cache.
+// Standard input grows by at least 4 MiB a read: few system calls.
 const size_t block_bytes = 4u << 20;
 
 struct fd_closer {
@@ -24,8 +24,12 @@ struct fd_closer {
 
 } // namespace
 
-read_outcome read_records(const char *path, size_t record_size,
-                          const std::function<void(const unsigned char *, size_t)> &each)
+const char *file_named(const char *path)
+{
+    return std::strcmp(path, "-") == 0 ? "standard input" : path;
+}
+
+read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
@@ -35,53 +39,40 @@ read_outcome read_records(const char *path, size_t record_size,
         r.error = errno;
         return r;
     }
-    std::vector<unsigned char> block((block_bytes / record_size + 1) * record_size);
+    long long known = io.size(file.fd); // none for a pipe
+    if (known > 0)
+        bytes.resize(static_cast<size_t>(known) + 1); // the last read finds the end without growing
     size_t have = 0;
     for (;;) {
-        std::ptrdiff_t n = io.read(file.fd, block.data() + have, block.size() - have);
+        if (bytes.size() == have)
+            bytes.resize(have + std::max(block_bytes, have / 2));
+        std::ptrdiff_t n = io.read(file.fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             r.status = READ_FAILED;
             r.error = errno;
+            bytes.clear();
             return r;
         }
+        if (n == 0)
+            break;
         have += static_cast<size_t>(n);
-        r.size += static_cast<size_t>(n);
-        if (n == 0 || have == block.size()) {
-            size_t whole = have / record_size;
-            if (whole > 0)
-                each(block.data(), whole);
-            size_t rest = have - whole * record_size;
-            if (n == 0) {
-                r.trailing = rest;
-                if (rest != 0)
-                    r.status = READ_TRUNCATED;
-                return r;
-            }
-            have = 0; // the block holds whole records only, so nothing is carried
-        }
     }
+    bytes.resize(have);
+    return r;
 }
 
-bool report_read(const char *path, const read_outcome &outcome, size_t record_size,
-                 const char *layout_name)
+bool report_read(const char *path, const read_outcome &outcome)
 {
-    if (std::strcmp(path, "-") == 0)
-        path = "standard input";
     switch (outcome.status) {
     case READ_DONE:
         return true;
     case READ_NO_FILE:
-        io_error_message("roster_dump: cannot open %s: %s\n", path, io_reason(outcome.error).c_str());
+        io_error_message("roster_dump: cannot open %s: %s\n", file_named(path), io_reason(outcome.error).c_str());
         break;
     case READ_FAILED:
-        io_error_message("roster_dump: cannot read %s: %s\n", path, io_reason(outcome.error).c_str());
-        break;
-    case READ_TRUNCATED:
-        io_error_message("roster_dump: %s: file size %llu is not a multiple of the %zu-byte %s record; "
-                         "the last %zu bytes are not a whole record and were not printed\n",
-                         path, outcome.size, record_size, layout_name, outcome.trailing);
+        io_error_message("roster_dump: cannot read %s: %s\n", file_named(path), io_reason(outcome.error).c_str());
         break;
     }
     return false;

@@ -106,6 +106,7 @@ void First(edition ed)
     archive file;
     if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return;
+    archive_warn_torn(file, d.layout.size);
     do {
         if (!read_student(d) ||
             !archive_checked(archive_append_record(file, d.layout, &stu), ARCHIVE_WRITE, file))

@@ -13,6 +13,13 @@
 bool terminal_open(int fd);
 // The state as found. Safe to call more than once.
 void terminal_restore();
+// What a signal that ends or stops the run writes to the terminal first
+// (at most terminal_leaving_limit bytes): the way from the cursor to the
+// start of a line of its own, below what is being typed, so that what
+// comes after (the shell's `Terminated`, its prompt) overwrites nothing.
+// Empty by default; the keyboard sets it each time it waits.
+const int terminal_leaving_limit = 64;
+void terminal_leaving(const char *bytes, int size);
 // The terminal's width in columns; 0 when it tells none.
 int terminal_width(int fd);
 // Whether the program was resumed after a stop, or the terminal's size
@@ -20,6 +27,10 @@ int terminal_width(int fd);
 // handlers only note it: the line read redraws its answer itself.
 bool terminal_resumed();
 bool terminal_resized();
+// Waits for input on the terminal `fd`, however long; -1 with errno EINTR
+// when a resume or a new width has been noted and not yet told (also one
+// that came just before the wait), else as poll.
+int terminal_wait(int fd);
 
 // Where the system's console clears its screen itself (Windows), the output
 // layer calls terminal_clear_screen in place of sending the ANSI codes.

@@ -19,3 +19,13 @@ bool archive_checked(bool ok, archive_step step, const archive &file)
     con_fail((std::string(file.path) + ": " + io_reason(file.error)).c_str());
     return false;
 }
+
+void archive_warn_torn(const archive &file, size_t record_size)
+{
+    long long torn = archive_torn_tail(file, record_size);
+    if (torn == 0)
+        return;
+    con_warn((std::string(file.path) + ": ends in " + std::to_string(torn) + (torn == 1 ? " byte" : " bytes") +
+              " of a torn record; roster_dump --repair " + file.path + " mends it")
+                 .c_str());
+}

@@ -12,3 +12,9 @@ enum archive_step { ARCHIVE_OPEN, ARCHIVE_WRITE, ARCHIVE_CLOSE };
 // Passes `ok` through; when false, reports the step of `file` that failed
 // and stops the run.
 bool archive_checked(bool ok, archive_step step, const archive &file);
+
+// An archive just opened that ends in part of a record: one line on
+// standard error ("roster_entry: a.txt: ends in 120 bytes of a torn record;
+// roster_dump --repair a.txt mends it"). The run goes on and appends as
+// ever; the screen and the file are not touched.
+void archive_warn_torn(const archive &file, size_t record_size);

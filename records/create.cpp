@@ -1,7 +1,9 @@
 // The entry dialogue: students typed one after another into a new list,
 // until a number 0; the first of them is appended to the archive.
 #include <cstring>
+#include <vector>
 
+#include "archive/layouts.h"
 #include "archive/writer.h"
 #include "console/console.h"
 #include "records/archive_report.h"
@@ -9,40 +11,77 @@
 
 namespace {
 
-// One student's answers, each copied out of the input as soon as it is read
-// (the next read may move the line it lies in), then packed into the list.
+// One student's answers, each text copied out of the input as soon as it is
+// read (the next read may move the line it lies in), then packed into the list.
 struct answers {
     typed_record rec;
     char bytes[sizeof(student)];
     std::size_t used;
 };
 
-// The prompt's length is known here, where it is written. Inlined: six
-// answers a student, and in roster_full every call is counted (bench/run).
+// The question for each field, in field order, its length known here where
+// it is written; the number is asked for again as "\t请输入学号:".
+struct question {
+    const char *text;
+    std::size_t size;
+};
 template <std::size_t size>
-[[gnu::always_inline]] inline bool ask_text(const char (&prompt)[size], std::size_t width, answers &a, word_view &to)
+constexpr question asked(const char (&text)[size])
 {
-    word_view word;
-    if (!ask_word_at(prompt, size - 1, width, word))
+    return {text, size - 1};
+}
+const question questions[] = {
+    asked("\t请输入学生学号:"),
+    asked("\t请输入学生姓名:"),
+    asked("\t请输入学生年龄:"),
+    asked("\t请输入学生性别(man/woman):"),
+    asked("\t请输入学生出生日期(####/##/##):"),
+    asked("\t请输入学生电话:"),
+    asked("\t请输入学生邮箱:"),
+    asked("\t请输入学生地址:"),
+};
+static_assert(sizeof questions / sizeof questions[0] == field_count, "a question for each field");
+
+// One answer, by the field's kind. Inlined: seven answers a student, and in
+// roster_full every call is counted (bench/run).
+[[gnu::always_inline]] inline bool answer(const question &q, std::size_t, answers &, long long &num)
+{
+    return ask_lld(q.text, num);
+}
+[[gnu::always_inline]] inline bool answer(const question &q, std::size_t, answers &, int &num)
+{
+    return ask_int(q.text, num);
+}
+[[gnu::always_inline]] inline bool answer(const question &q, std::size_t width, answers &a, word_view &to)
+{
+    if (!ask_word_at(q.text, q.size, width, to))
         return false;
-    std::memcpy(a.bytes + a.used, word.data, word.size);
-    to = {a.bytes + a.used, word.size, word.nul};
-    a.used += word.size;
+    std::memcpy(a.bytes + a.used, to.data, to.size);
+    to.data = a.bytes + a.used;
+    a.used += to.size;
     return true;
 }
 
 // Everything after the number, as the dialogue asks for it.
 bool read_rest(answers &a)
 {
-    typed_record &r = a.rec;
     a.used = 0;
-    return ask_text("\t请输入学生姓名:", sizeof(student::name), a, r.name) &&
-           ask_int("\t请输入学生年龄:", r.age) &&
-           ask_text("\t请输入学生性别(man/woman):", sizeof(student::sex), a, r.sex) &&
-           ask_text("\t请输入学生出生日期(####/##/##):", sizeof(student::birthday), a, r.birthday) &&
-           ask_text("\t请输入学生电话:", sizeof(student::tel), a, r.tel) &&
-           ask_text("\t请输入学生邮箱:", sizeof(student::email), a, r.email) &&
-           ask_text("\t请输入学生地址:", sizeof(student::addr), a, r.addr);
+    for (int f = field_num + 1; f < field_count; ++f) {
+        bool answered = false;
+        switch (student_field(f)) {
+#define ANSWER(member, kind, width, label)                                  \
+    case field_##member:                                                    \
+        answered = answer(questions[field_##member], width, a, a.rec.member); \
+        break;
+            STUDENT_FIELDS(ANSWER)
+#undef ANSWER
+        case field_count:
+            break;
+        }
+        if (!answered)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -53,16 +92,17 @@ roster create()
     archive file;
     if (!archive_checked(archive_open(file, archive_file_name), ARCHIVE_OPEN, file))
         return list;
+    archive_warn_torn(file, full_layout.size);
     answers a = {};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
-    if (!ask_lld("\t请输入学生学号:", a.rec.num) || !read_rest(a))
+    if (!answer(questions[field_num], 0, a, a.rec.num) || !read_rest(a))
         return list;
     // The archive's block is encoded from the record as it is kept.
     record_index first = store(list, a.rec);
-    unsigned char block[208];
-    encode_archived(list, first, block);
-    if (!archive_checked(archive_append(file, block, sizeof block), ARCHIVE_WRITE, file))
+    std::vector<unsigned char> block(full_layout.size);
+    encode_archived(list, first, block.data());
+    if (!archive_checked(archive_append(file, block.data(), block.size()), ARCHIVE_WRITE, file))
         return roster();
     if (a.rec.num != 0)
         insert(list, first);

@@ -1,19 +1,29 @@
-// The detail block: one record as eight labelled lines, shared by the
+// The detail block: one record as a labelled line per field, shared by the
 // queries, delete and modify.
 #include "console/console.h"
 #include "records/operations.h"
 
+namespace {
+
+// One line, by the field's kind.
+void line(const char *label, long long num)
+{
+    out("\t%s为：%lld\t\n", label, num);
+}
+void line(const char *label, int num)
+{
+    out("\t%s为：%d\t\n", label, num);
+}
+void line(const char *label, const text_view &t)
+{
+    out("\t%s为：%.*s\t\n", label, int(t.size), t.data);
+}
+
+} // namespace
+
 void detail(const record_view &rec)
 {
-    auto line = [](const char *label, const text_view &t) {
-        out("\t%s为：%.*s\t\n", label, int(t.size), t.data);
-    };
-    out("\t学号为：%lld\t\n", rec.num);
-    line("姓名", rec.name);
-    out("\t年龄为：%d\t\n", rec.age);
-    line("性别", rec.sex);
-    line("出生日期", rec.birthday);
-    line("电话", rec.tel);
-    line("邮箱", rec.email);
-    line("地址", rec.addr);
+#define DETAIL_LINE(member, kind, width, label) line(label, rec.member);
+    STUDENT_FIELDS(DETAIL_LINE)
+#undef DETAIL_LINE
 }

@@ -8,40 +8,64 @@ const char modify_prompt[] = "  \n\t请输入你要修改学生信息的学号�
 
 namespace {
 
+// The field menu, an item and a question for each field after the number,
+// in field order: item 1 edits the name.
+struct edit_text {
+    const char *item, *question;
+};
+const edit_text edits[] = {
+    {"\t1.修改姓名:\n", "\t请输入新的姓名:"},
+    {"\t2.修改年龄:\n", "\t请输入新的年龄:"},
+    {"\t3.修改性别:\n", "\t请输入修改后的信息(man/woman)"},
+    {"\t4.修改出生日期:\n", "\t请输入新的出生日期:"},
+    {"\t5.修改电话:\n", "\t请输入新的电话:"},
+    {"\t6.修改e-mail:\n", "\t请输入新的e-mail:"},
+    {"\t7:修改地址\n", "\t请输入新的地址:"},
+};
+const int edit_count = sizeof edits / sizeof edits[0];
+static_assert(edit_count == field_count - 1 && edit_count < 10, "one item a field after the number, one key each");
+
 void field_menu()
 {
     out("\t请输入你要修改的操作:\n");
-    out("\t1.修改姓名:\n");
-    out("\t2.修改年龄:\n");
-    out("\t3.修改性别:\n");
-    out("\t4.修改出生日期:\n");
-    out("\t5.修改电话:\n");
-    out("\t6.修改e-mail:\n");
-    out("\t7:修改地址\n");
+    for (const edit_text &e : edits)
+        out_text(e.item);
+}
+
+// The new value of one field, by its kind; false at end of input.
+bool ask_new(const char *question, long long &num)
+{
+    return ask_lld(question, num);
+}
+bool ask_new(const char *question, int &num)
+{
+    return ask_int(question, num);
+}
+template <std::size_t width>
+bool ask_new(const char *question, char (&text)[width])
+{
+    return ask_word(question, text, width);
 }
 
 // Reads the new value of the field chosen by `key`; false at end of input.
 bool edit_field(student *rec, int key)
 {
-    switch (key) {
-    case '1':
-        return ask_word("\t请输入新的姓名:", rec->name, sizeof rec->name);
-    case '2':
-        return ask_int("\t请输入新的年龄:", rec->age);
-    case '3':
-        return ask_word("\t请输入修改后的信息(man/woman)", rec->sex, sizeof rec->sex);
-    case '4':
-        return ask_word("\t请输入新的出生日期:", rec->birthday, sizeof rec->birthday);
-    case '5':
-        return ask_word("\t请输入新的电话:", rec->tel, sizeof rec->tel);
-    case '6':
-        return ask_word("\t请输入新的e-mail:", rec->email, sizeof rec->email);
-    case '7':
-        return ask_word("\t请输入新的地址:", rec->addr, sizeof rec->addr);
-    default:
+    const int item = key - '1';
+    if (item < 0 || item >= edit_count) {
         out("\t输入有误，请重新输入！");
         return true;
     }
+    const char *question = edits[item].question;
+    switch (student_field(item + 1)) {
+#define EDIT_FIELD(member, kind, width, label) \
+    case field_##member:                       \
+        return ask_new(question, rec->member);
+        STUDENT_FIELDS(EDIT_FIELD)
+#undef EDIT_FIELD
+    case field_count:
+        break;
+    }
+    return true;
 }
 
 // One pass of the field menu; false at end of input.

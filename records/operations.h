@@ -3,10 +3,13 @@
 #pragma once
 #include "records/student.h"
 
-// How the browse table is laid out; fixed per deliverable.
+// How the browse table is laid out; fixed per deliverable. Each field has
+// its conversion, with the text around it ("%-12lld", "\t%-8s").
 struct table_layout {
     const char *header;
-    const char *num, *name, *age, *sex, *birthday, *tel, *email, *addr;
+#define TABLE_LAYOUT_MEMBER(member, kind, width, label) const char *member;
+    STUDENT_FIELDS(TABLE_LAYOUT_MEMBER)
+#undef TABLE_LAYOUT_MEMBER
 };
 extern const table_layout table_layout_a;
 extern const table_layout table_layout_b;
@@ -29,5 +32,5 @@ void Modify(roster &list, long long num);
 extern const char delete_prompt[];
 extern const char modify_prompt[];
 
-// The eight labelled lines that show one record.
+// The labelled lines that show one record, one per field.
 void detail(const record_view &rec);

@@ -1,37 +1,23 @@
 // The browse table: title, column header, one row per record.
-#include <string>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "console/console.h"
 #include "records/operations.h"
 #include "records/row_format.h"
 
-namespace {
-
-// As printf prints it: for a layout whose conversions the row formatter
-// does not take.
-void print_rows(const table_layout &layout, const roster &list)
-{
-    const std::string row = std::string(layout.num) + layout.name + layout.age + layout.sex +
-                            layout.birthday + layout.tel + layout.email + layout.addr;
-    for (record_index rec : list.order) {
-        student s;
-        unpack(list, rec, s);
-        out(row.c_str(), s.num, s.name, s.age, s.sex, s.birthday, s.tel, s.email, s.addr);
-    }
-}
-
-} // namespace
-
 void Output(const table_layout &layout, const roster &list)
 {
-    out_text("\n\n\n******************学生信息表****************\n\n");
-    out("%s\n", layout.header);
     row_format row;
     if (!compile_row(layout, row)) {
-        print_rows(layout, list);
-        return;
+        // Never: the row writer takes both layouts (tests/row_format_test.cpp),
+        // and printf could not print one of the wrong conversions either.
+        std::fputs("roster: a browse-table layout outside the row writer's conversions\n", stderr);
+        std::abort();
     }
+    out_text("\n\n\n******************学生信息表****************\n\n");
+    out("%s\n", layout.header);
     // Rows are gathered and handed over a block at a time.
     const size_t room = row_room(row), block = 1 << 16;
     std::vector<char> buffer(block + room);
@@ -42,11 +28,11 @@ void Output(const table_layout &layout, const roster &list)
     const std::size_t ahead = 16, n = list.order.size();
     for (std::size_t i = 0; i < n + ahead; ++i) {
         if (i < n) {
+            // Each cache line the longest record can touch.
             const char *p = record_at(list, list.order[i]);
-            __builtin_prefetch(p);
-            __builtin_prefetch(p + 64);
-            __builtin_prefetch(p + 128); // the longest record, 204 bytes, may touch a fourth line
-            __builtin_prefetch(p + 203);
+            for (std::size_t at = 0; at + 64 < longest_packed(); at += 64)
+                __builtin_prefetch(p + at);
+            __builtin_prefetch(p + longest_packed() - 1);
         }
         if (i < ahead)
             continue;

@@ -123,6 +123,30 @@ ROW_PIECE char *text_at(char *to, const field_format &field, const char *text, s
     return put_literal(to, field.trail);
 }
 
+// A field of a row by its kind.
+ROW_PIECE char *field_at(char *to, const field_format &field, long long value)
+{
+    return number_at(to, field, value);
+}
+ROW_PIECE char *field_at(char *to, const field_format &field, int value)
+{
+    return number_at(to, field, value);
+}
+ROW_PIECE char *field_at(char *to, const field_format &field, const text_view &text)
+{
+    return text_at(to, field, text.data, text.size);
+}
+
+// The conversion a field of that kind takes, and the most it can print.
+constexpr char conversion_of(field_kind kind)
+{
+    return kind == FIELD_I64 ? 'L' : kind == FIELD_I32 ? 'd' : 's';
+}
+constexpr size_t longest_of(field_kind kind, size_t width)
+{
+    return kind == FIELD_TEXT ? width : longest_number;
+}
+
 } // namespace
 
 char *put_number(char *to, const field_format &field, long long value)
@@ -170,39 +194,27 @@ size_t field_room(const field_format &field, size_t longest)
 
 bool compile_row(const table_layout &layout, row_format &row)
 {
-    struct {
-        const char *format;
-        field_format &field;
-        char kind;
-    } fields[] = {
-        {layout.num, row.num, 'L'},           {layout.name, row.name, 's'},
-        {layout.age, row.age, 'd'},           {layout.sex, row.sex, 's'},
-        {layout.birthday, row.birthday, 's'}, {layout.tel, row.tel, 's'},
-        {layout.email, row.email, 's'},       {layout.addr, row.addr, 's'},
-    };
-    for (auto &f : fields)
-        if (!compile_field(f.format, f.field) || f.field.conversion != f.kind)
-            return false;
+#define COMPILE_FIELD(member, kind, width, label)                                                  \
+    if (!compile_field(layout.member, row.member) || row.member.conversion != conversion_of(kind)) \
+        return false;
+    STUDENT_FIELDS(COMPILE_FIELD)
+#undef COMPILE_FIELD
     return true;
 }
 
 size_t row_room(const row_format &row)
 {
-    const student *s = nullptr;
-    return field_room(row.num, longest_number) + field_room(row.name, sizeof s->name) +
-           field_room(row.age, longest_number) + field_room(row.sex, sizeof s->sex) +
-           field_room(row.birthday, sizeof s->birthday) + field_room(row.tel, sizeof s->tel) +
-           field_room(row.email, sizeof s->email) + field_room(row.addr, sizeof s->addr);
+    size_t room = 0;
+#define FIELD_ROOM(member, kind, width, label) room += field_room(row.member, longest_of(kind, width));
+    STUDENT_FIELDS(FIELD_ROOM)
+#undef FIELD_ROOM
+    return room;
 }
 
 char *put_row(char *to, const row_format &row, const record_view &rec)
 {
-    to = number_at(to, row.num, rec.num);
-    to = text_at(to, row.name, rec.name.data, rec.name.size);
-    to = number_at(to, row.age, rec.age);
-    to = text_at(to, row.sex, rec.sex.data, rec.sex.size);
-    to = text_at(to, row.birthday, rec.birthday.data, rec.birthday.size);
-    to = text_at(to, row.tel, rec.tel.data, rec.tel.size);
-    to = text_at(to, row.email, rec.email.data, rec.email.size);
-    return text_at(to, row.addr, rec.addr.data, rec.addr.size);
+#define PUT_FIELD(member, kind, width, label) to = field_at(to, row.member, rec.member);
+    STUDENT_FIELDS(PUT_FIELD)
+#undef PUT_FIELD
+    return to;
 }

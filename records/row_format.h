@@ -15,7 +15,7 @@ struct field_format {
     char conversion = 0;     // 'd' (int), 'L' (long long) or 's'
 };
 
-// False for a format outside that set, which then has to go to printf.
+// False for a format outside that set.
 bool compile_field(const char *format, field_format &field);
 // Each writes at `to` and returns the end; `to` must have room for
 // field_room(field, longest value).
@@ -24,11 +24,13 @@ char *put_text(char *to, const field_format &field, const char *text, size_t siz
 size_t field_room(const field_format &field, size_t longest);
 
 struct row_format {
-    field_format num, name, age, sex, birthday, tel, email, addr;
+#define ROW_FORMAT_MEMBER(member, kind, width, label) field_format member;
+    STUDENT_FIELDS(ROW_FORMAT_MEMBER)
+#undef ROW_FORMAT_MEMBER
 };
 
 // False when a layout conversion is outside the set or of the wrong kind
-// for its field.
+// for its field (the browse refuses such a layout).
 bool compile_row(const table_layout &layout, row_format &row);
 // The room one row can take at most.
 size_t row_room(const row_format &row);

@@ -1,44 +1,39 @@
-// The record store. A packed record, 4-byte aligned inside a chunk of the arena:
+// The record store. A packed record, 4-byte aligned inside a chunk of the
+// arena, each part in the fields' order (archive/records.h); the offsets
+// are today's:
 //
-//   0   num, 8 bytes      8   age, 4 bytes
-//   12  one length byte per text: bits 0-6 how many bytes are kept, bit 7 set
-//       when a NUL lies among them (a typed NUL: the bytes after it are
+//   0   the numbers, each in its width: num, age
+//   12  one length byte per text: bits 0-6 how many bytes are kept, bit 7
+//       set when a NUL lies among them (a typed NUL: the bytes after it are
 //       archived but not shown)
 //   18  the texts, one after another
 //
 // A text keeps its bytes up to the last one that is not NUL, so a record
-// unpacked again is the record that was typed, byte for byte.
+// unpacked again is the record that was typed, byte for byte. Each function
+// goes field by field through the table, one overload per kind of field:
+// the fields are unrolled, as a browse of millions of rows wants them.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-
-#if __has_include(<sys/mman.h>) // not on Windows
-#include <sys/mman.h>
-#endif
 
 #include "archive/layouts.h"
+#include "records/huge_pages.h"
 #include "records/student.h"
 
 namespace {
 
 const std::size_t chunk_bytes = std::size_t(1) << (chunk_shift + unit_shift);
 const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
-const std::size_t header = 18;
+static_assert(chunk_bytes == huge_page, "a chunk is one huge page");
 const unsigned char has_nul = 0x80;
-
-struct text_slot {
-    std::size_t offset, width;
-};
-const text_slot texts_at[] = {
-    {offsetof(student, name), sizeof(student::name)},
-    {offsetof(student, sex), sizeof(student::sex)},
-    {offsetof(student, birthday), sizeof(student::birthday)},
-    {offsetof(student, tel), sizeof(student::tel)},
-    {offsetof(student, email), sizeof(student::email)},
-    {offsetof(student, addr), sizeof(student::addr)},
-};
-const std::size_t text_count = sizeof texts_at / sizeof texts_at[0];
+constexpr bool lengths_fit()
+{
+    for (const field_info &f : student_fields)
+        if (f.kind == FIELD_TEXT && f.width > 0x7f)
+            return false;
+    return true;
+}
+static_assert(lengths_fit(), "a text's length fits in bits 0-6");
 
 std::size_t kept(unsigned char length)
 {
@@ -52,9 +47,9 @@ std::size_t rounded(std::size_t bytes)
 
 std::size_t size_of(const char *packed)
 {
-    std::size_t bytes = header;
-    for (std::size_t t = 0; t < text_count; ++t)
-        bytes += kept(static_cast<unsigned char>(packed[12 + t]));
+    std::size_t bytes = packed_header;
+    for (std::size_t t = 0; t < packed_texts(); ++t)
+        bytes += kept(static_cast<unsigned char>(packed[packed_numbers() + t]));
     return rounded(bytes);
 }
 
@@ -67,11 +62,7 @@ char *make_room(roster &list, std::size_t bytes, record_index &at)
             std::fputs("roster: the records take more than 16 GiB\n", stderr);
             std::abort();
         }
-        void *chunk = ::operator new(chunk_bytes, std::align_val_t(chunk_bytes));
-#ifdef MADV_HUGEPAGE // not on Windows
-        madvise(chunk, chunk_bytes, MADV_HUGEPAGE);
-#endif
-        list.chunks.emplace_back(static_cast<char *>(chunk));
+        list.chunks.emplace_back(static_cast<char *>(huge_allocate(chunk_bytes)));
         list.end = 0;
     }
     at = record_index((list.chunks.size() - 1) << chunk_shift | list.end >> unit_shift);
@@ -103,46 +94,112 @@ text_view shown(const char *bytes, unsigned char length)
     return {bytes, size};
 }
 
+// Where the next number, length byte and text of a packed record lie.
+template <typename byte>
+struct packed_cursor {
+    byte *number, *length, *text;
+    explicit packed_cursor(byte *record)
+        : number(record), length(record + packed_numbers()), text(record + packed_header)
+    {
+    }
+};
+using reading = packed_cursor<const char>;
+using writing = packed_cursor<char>;
+
+// Each field by its kind: a number (long long or int) as its bytes, a text
+// as its length byte and its bytes.
+template <typename number>
+void pack(writing &at, number value)
+{
+    std::memcpy(at.number, &value, sizeof value);
+    at.number += sizeof value;
+}
+void pack(writing &at, const word_view &t)
+{
+    *at.length++ = static_cast<char>(t.size | (t.nul ? has_nul : 0));
+    std::memcpy(at.text, t.data, t.size);
+    at.text += t.size;
+}
+
+template <typename number>
+void read(reading &at, number &value)
+{
+    std::memcpy(&value, at.number, sizeof value);
+    at.number += sizeof value;
+}
+void read(reading &at, text_view &t)
+{
+    unsigned char length = static_cast<unsigned char>(*at.length++);
+    t = shown(at.text, length);
+    at.text += kept(length);
+}
+
+// Into a record as typed: a text zero-filled to its width.
+template <std::size_t width>
+void read(reading &at, char (&text)[width])
+{
+    std::size_t n = kept(static_cast<unsigned char>(*at.length++));
+    std::memcpy(text, at.text, n);
+    at.text += n;
+}
+
+std::size_t text_bytes(long long)
+{
+    return 0;
+}
+std::size_t text_bytes(int)
+{
+    return 0;
+}
+std::size_t text_bytes(const word_view &t)
+{
+    return t.size;
+}
+
+// A record's field as typed, the text up to its last byte that is not NUL.
+template <typename number>
+number typed(number value)
+{
+    return value;
+}
+template <std::size_t width>
+word_view typed(const char (&text)[width])
+{
+    std::size_t n = width;
+    while (n > 0 && text[n - 1] == '\0')
+        --n;
+    return {text, n, std::memchr(text, 0, n) != nullptr};
+}
+
 } // namespace
 
 void chunk_release::operator()(char *chunk) const
 {
-    ::operator delete(chunk, std::align_val_t(chunk_bytes));
+    huge_release(chunk);
 }
 
 record_index store(roster &list, const typed_record &rec)
 {
-    const word_view *from[text_count] = {&rec.name, &rec.sex, &rec.birthday, &rec.tel, &rec.email, &rec.addr};
-    std::size_t bytes = header;
-    for (const word_view *t : from)
-        bytes += t->size;
+    std::size_t bytes = packed_header;
+#define TEXT_BYTES(member, kind, width, label) bytes += text_bytes(rec.member);
+    STUDENT_FIELDS(TEXT_BYTES)
+#undef TEXT_BYTES
     record_index at;
-    char *to = make_room(list, rounded(bytes), at);
-    std::memcpy(to, &rec.num, 8);
-    std::memcpy(to + 8, &rec.age, 4);
-    char *text = to + header;
-    for (std::size_t t = 0; t < text_count; ++t) {
-        to[12 + t] = static_cast<char>(from[t]->size | (from[t]->nul ? has_nul : 0));
-        std::memcpy(text, from[t]->data, from[t]->size);
-        text += from[t]->size;
-    }
+    writing to(make_room(list, rounded(bytes), at));
+#define PACK(member, kind, width, label) pack(to, rec.member);
+    STUDENT_FIELDS(PACK)
+#undef PACK
     return at;
 }
 
 record_index store(roster &list, const student &rec)
 {
-    // Each text up to its last byte that is not NUL: the same record again
-    // when it is unpacked, and the same block in the archive.
-    const char *from = reinterpret_cast<const char *>(&rec);
-    word_view texts[text_count];
-    for (std::size_t t = 0; t < text_count; ++t) {
-        const char *text = from + texts_at[t].offset;
-        std::size_t n = texts_at[t].width;
-        while (n > 0 && text[n - 1] == '\0')
-            --n;
-        texts[t] = {text, n, std::memchr(text, 0, n) != nullptr};
-    }
-    return store(list, typed_record{rec.num, rec.age, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+    // The same record again when it is unpacked, and the same block in the archive.
+    typed_record typed_rec;
+#define TYPED(member, kind, width, label) typed_rec.member = typed(rec.member);
+    STUDENT_FIELDS(TYPED)
+#undef TYPED
+    return store(list, typed_rec);
 }
 
 void insert(roster &list, record_index rec)
@@ -169,33 +226,21 @@ void take_out(roster &list, std::size_t pos)
 
 record_view view(const roster &list, record_index rec)
 {
-    const char *p = record_at(list, rec);
-    const unsigned char *lengths = reinterpret_cast<const unsigned char *>(p + 12);
+    reading from(record_at(list, rec));
     record_view v;
-    std::memcpy(&v.num, p, 8);
-    std::memcpy(&v.age, p + 8, 4);
-    text_view *to[text_count] = {&v.name, &v.sex, &v.birthday, &v.tel, &v.email, &v.addr};
-    p += header;
-    for (std::size_t t = 0; t < text_count; ++t) {
-        *to[t] = shown(p, lengths[t]);
-        p += kept(lengths[t]);
-    }
+#define READ(member, kind, width, label) read(from, v.member);
+    STUDENT_FIELDS(READ)
+#undef READ
     return v;
 }
 
 void unpack(const roster &list, record_index rec, student &to)
 {
-    const char *p = record_at(list, rec);
+    reading from(record_at(list, rec));
     to = student();
-    std::memcpy(&to.num, p, 8);
-    std::memcpy(&to.age, p + 8, 4);
-    const unsigned char *lengths = reinterpret_cast<const unsigned char *>(p + 12);
-    p += header;
-    char *into = reinterpret_cast<char *>(&to);
-    for (std::size_t t = 0; t < text_count; ++t) {
-        std::memcpy(into + texts_at[t].offset, p, kept(lengths[t]));
-        p += kept(lengths[t]);
-    }
+#define READ(member, kind, width, label) read(from, to.member);
+    STUDENT_FIELDS(READ)
+#undef READ
 }
 
 void encode_archived(const roster &list, record_index rec, unsigned char *block)

@@ -1,5 +1,5 @@
 // The full edition's records and the record list. A record is kept packed
-// in an arena, its two numbers and then each text as its length and bytes;
+// in an arena, its numbers and then each text as its length and bytes;
 // the list is an order of record indexes. Records are read through views.
 #pragma once
 #include <cstddef>
@@ -40,21 +40,75 @@ struct text_view {
     std::size_t size;
 };
 
+// How a field is held in a record's view (as shown) and in a typed record.
+template <field_kind kind>
+struct field_view {
+    using type = text_view;
+};
+template <field_kind kind>
+struct typed_field {
+    using type = word_view;
+};
+template <>
+struct field_view<FIELD_I64> {
+    using type = long long;
+};
+template <>
+struct typed_field<FIELD_I64> {
+    using type = long long;
+};
+template <>
+struct field_view<FIELD_I32> {
+    using type = int;
+};
+template <>
+struct typed_field<FIELD_I32> {
+    using type = int;
+};
+
 // One record's fields, read out of the arena.
 struct record_view {
-    long long num;
-    int age;
-    text_view name, sex, birthday, tel, email, addr;
+#define RECORD_VIEW_MEMBER(member, kind, width, label) field_view<kind>::type member;
+    STUDENT_FIELDS(RECORD_VIEW_MEMBER)
+#undef RECORD_VIEW_MEMBER
 };
 
 // A record as the entry dialogue reads it: each text its bytes as typed,
 // as the line read gives a word. A typed NUL among them (`nul`) is kept for
 // the archive and ends the text as shown.
 struct typed_record {
-    long long num;
-    int age;
-    word_view name, sex, birthday, tel, email, addr;
+#define TYPED_RECORD_MEMBER(member, kind, width, label) typed_field<kind>::type member;
+    STUDENT_FIELDS(TYPED_RECORD_MEMBER)
+#undef TYPED_RECORD_MEMBER
 };
+
+// A packed record: the numbers in field order, one length byte per text,
+// then the texts' bytes (store.cpp). The number comes first: the sort and
+// the search read it alone.
+constexpr std::size_t packed_numbers()
+{
+    std::size_t bytes = 0;
+    for (const field_info &f : student_fields)
+        bytes += f.kind == FIELD_TEXT ? 0 : f.width;
+    return bytes;
+}
+constexpr std::size_t packed_texts()
+{
+    std::size_t count = 0;
+    for (const field_info &f : student_fields)
+        count += f.kind == FIELD_TEXT;
+    return count;
+}
+const std::size_t packed_header = packed_numbers() + packed_texts();
+// The longest record that is typed: every text one byte short of its width.
+constexpr std::size_t longest_packed()
+{
+    std::size_t bytes = packed_header;
+    for (const field_info &f : student_fields)
+        bytes += f.kind == FIELD_TEXT ? f.width - 1 : 0;
+    return bytes;
+}
+static_assert(field_num == 0 && student_fields[field_num].kind == FIELD_I64, "the number leads a packed record");
 
 // Packs a record at the arena's end; it is not in the list yet.
 record_index store(roster &list, const typed_record &rec);

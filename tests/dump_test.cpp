@@ -8,45 +8,16 @@
 #include <vector>
 
 #include "archive_bytes.h"
+#include "run_dump.h"
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"
+#include "terminal_session.h"
 #include "typed_answers.h"
 
 #ifdef ROSTER_DUMP
 
 namespace {
-
-struct dump_result {
-    std::string out, err;
-    int status = -1;
-};
-
-// Runs roster_dump with `args` in a fresh directory holding `files`
-// (name, bytes); `a.txt` is the default archive. Standard input is `input`.
-dump_result run_dump(const std::vector<std::string> &args,
-                     const std::vector<std::pair<std::string, std::string>> &files = {},
-                     const std::string &input = "")
-{
-    temp_dir dir;
-    for (const auto &f : files)
-        write_file(dir.path + "/" + f.first, f.second);
-    launch how;
-    how.dir = dir.path;
-    how.out = dir.path + "/.out";
-    how.err = dir.path + "/.err";
-    how.in = dir.path + "/.in";
-    how.args = args;
-    how.wrapped = true;
-    write_file(how.in, input);
-    int wstatus = 0;
-    waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
-    dump_result r;
-    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.out = read_file(how.out);
-    r.err = read_file(how.err);
-    return r;
-}
 
 // Bytes after a NUL that a reader must not show: what a longer earlier
 // entry leaves behind in a reused record.
@@ -150,19 +121,20 @@ TEST(dump_format, utf8_converts_the_gbk_text)
 TEST(dump_format, text_of_euro_signs_alone_converts_whole)
 {
     // Each one-byte euro sign takes three bytes in UTF-8: a block of them
-    // converts to three times its size.
+    // converts to three times its size. Every text is full, its NUL last.
     std::string rec(208, '\x80');
     put_le(rec, 0, 7, 8);
     put_le(rec, 28, 1, 4);
+    for (size_t end : {28, 39, 59, 74, 104, 204})
+        rec[end - 1] = '\0';
     rec[204] = rec[205] = rec[206] = rec[207] = '\0';
     std::string euros, line = "7";
-    for (size_t width : {20, 0, 7, 20, 15, 30, 100}) {
+    for (size_t width : {19, 0, 6, 19, 14, 29, 99}) {
         std::string field;
         for (size_t i = 0; i < width; ++i)
             field += u8"€";
         line += "\t" + (width == 0 ? std::string("1") : field);
     }
-    // The address field runs into the link slot, which is zero.
     const int count = 6000;
     std::string archive, expected = full_header;
     for (int i = 0; i < count; ++i) {
@@ -174,45 +146,151 @@ TEST(dump_format, text_of_euro_signs_alone_converts_whole)
     EXPECT_EQ(r.status, 0);
 }
 
+// At a terminal roster_dump takes the locale's character set by the
+// programs' own rule: a C locale, or one not installed, is UTF-8 unless
+// its name says GBK.
 TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
 {
     temp_dir dir;
     const std::string path = dir.path + "/a.txt";
     write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
-    int master = -1;
-    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        setenv("LC_ALL", "C.UTF-8", 1);
-        execl(ROSTER_DUMP, ROSTER_DUMP, path.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
+    const std::string utf8 = u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n", gbk = "1\t张三\t2\tman\tb\tt\te\t上海\r\n";
+    const struct {
+        const char *lc_all, *lang;
+        std::string line;
+    } cases[] = {
+        {"C.UTF-8", nullptr, utf8},
+        {nullptr, nullptr, utf8},              // nothing set: the C locale
+        {nullptr, "xx_YY.UTF-8", utf8},        // not installed
+        {nullptr, "zh_CN.GBK", gbk},           // the console shows GBK as it is
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " + (c.lang ? c.lang : "-"));
+        int master = -1;
+        pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            unsetenv("LC_ALL");
+            unsetenv("LC_CTYPE");
+            unsetenv("LANG");
+            if (c.lc_all)
+                setenv("LC_ALL", c.lc_all, 1);
+            if (c.lang)
+                setenv("LANG", c.lang, 1);
+            execl(ROSTER_DUMP, ROSTER_DUMP, "--layout=full", path.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
+            out.append(buf, static_cast<size_t>(n));
+        close(master);
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        // The terminal turns each line feed into CR LF.
+        EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + c.line);
+        EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
     }
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(master, buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<size_t>(n));
-    close(master);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    // The terminal turns each line feed into CR LF.
-    EXPECT_EQ(out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\r\n" + std::string(u8"1\t张三\t2\tman\tb\tt\te\t上海\r\n"));
-    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+}
+
+TEST(dump_format, bom_begins_utf8_csv_and_tsv_with_a_byte_order_mark)
+{
+    const std::string rec = full_record({1, "张三", 2, "man", "b", "t", "e", "上海"});
+    const std::string bom = "\xef\xbb\xbf";
+    dump_result r = run_dump({"--csv", "--bom"}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, bom + "num,name,age,sex,birthday,tel,email,addr\r\n" + u8"1,张三,2,man,b,t,e,上海\r\n");
+    EXPECT_EQ(r.status, 0);
+    // --bom converts by itself; with --utf8 the same.
+    r = run_dump({"--bom", "--utf8"}, {{"a.txt", rec}});
+    EXPECT_EQ(r.out, bom + full_header + u8"1\t张三\t2\tman\tb\tt\te\t上海\n");
+    // An empty archive is a header after the mark.
+    EXPECT_EQ(run_dump({"--bom"}, {{"a.txt", ""}}).out, bom + full_header);
+    // Nothing before the records without the option.
+    EXPECT_EQ(run_dump({"--utf8"}, {{"a.txt", rec}}).out.rfind("num", 0), 0u);
+}
+
+// The UTF-8 of a code point.
+std::string utf8_of(unsigned code)
+{
+    std::string s;
+    if (code < 0x80)
+        return std::string(1, char(code));
+    if (code < 0x800)
+        return {char(0xc0 | code >> 6), char(0x80 | (code & 0x3f))};
+    return {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+}
+
+// Escapes work on characters: a lead byte and any ASCII byte after it.
+// Where that byte is a trail byte (0x40-0x7E, the backslash among them) the
+// two are one character, copied or converted whole, never escaped; where it
+// is not, the lead byte alone is "?" and the byte is itself, escaped when
+// TSV escapes it. 81 xx is a common character, A1 xx one of the user's.
+TEST(dump_format, escapes_never_land_inside_a_gbk_character)
+{
+    for (unsigned char lead : {0x81, 0xa1}) {
+        std::string archive, tsv_raw = full_header, tsv_utf8 = full_header,
+                             csv_raw = "num,name,age,sex,birthday,tel,email,addr\r\n";
+        for (int b = 1; b < 0x80; ++b) {
+            const std::string text = std::string("x") + char(lead) + char(b) + "z";
+            std::string rec = full_record({b, "n", 1, "m", "b", "t", "e", ""});
+            put_text(rec, 104, text.c_str());
+            archive += rec;
+            const bool pair = b >= 0x40 && b <= 0x7e;
+            std::string escaped = b == '\t' ? "\\t" : b == '\n' ? "\\n" : b == '\r' ? "\\r" : std::string(1, char(b));
+            std::string quoted = "x?" + std::string(1, char(b)) + (b == '"' ? "\"" : "") + "z";
+            if (b == ',' || b == '"' || b == '\r' || b == '\n')
+                quoted = "\"" + quoted + "\"";
+            const std::string start = std::to_string(b) + "\tn\t1\tm\tb\tt\te\t";
+            tsv_raw += start + (pair ? text : "x?" + escaped + "z") + "\n";
+            csv_raw += std::to_string(b) + ",n,1,m,b,t,e," + (pair ? text : quoted) + "\r\n";
+            std::string converted;
+            if (!pair) {
+                converted = "x?" + escaped + "z";
+            } else if (lead == 0xa1) {
+                converted = "x" + utf8_of(0xe4c6 + unsigned(b - 0x40)) + "z"; // the private use area, as code page 936
+            } else {
+                converted = "x" + gbk_to_utf8(text.substr(1, 2)) + "z";
+            }
+            tsv_utf8 += start + converted + "\n";
+        }
+        SCOPED_TRACE(int(lead));
+        EXPECT_EQ(run_dump({}, {{"a.txt", archive}}).out, tsv_raw);
+        EXPECT_EQ(run_dump({"--utf8"}, {{"a.txt", archive}}).out, tsv_utf8);
+        EXPECT_EQ(run_dump({"--csv"}, {{"a.txt", archive}}).out, csv_raw);
+    }
+}
+
+TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
+{
+    for (const char *option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        temp_dir dir;
+        launch how;
+        how.dir = dir.path;
+        how.out = "/dev/full";
+        how.err = dir.path + "/err";
+        how.args = {option};
+        // The program itself on the full disk: a wrapper would put its own
+        // pipe between them (wine's), whose writer then fails instead.
+        how.wrapped = false;
+        int wstatus = 0;
+        waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
+        EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 1);
+        EXPECT_EQ(read_file(how.err).rfind("roster_dump: cannot write the output: ", 0), 0u) << read_file(how.err);
+    }
 }
 
 TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
 {
     dump_result r = run_dump({}, {{"a.txt", full_record(tom) + full_record(tom) + std::string(100, 'x')}});
     EXPECT_EQ(r.out, std::string(full_header) + tom_tsv + tom_tsv);
-    EXPECT_NE(r.err.find("a.txt"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("size 516"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("last 100 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "roster_dump: a.txt: 100 bytes of a torn record at offset 416; no whole record follows\n");
     EXPECT_EQ(r.status, 1);
 
-    // A full record read with the larger entry layout is all trailing bytes.
+    // A full record read with the larger entry layout is all torn bytes.
     r = run_dump({"--layout=entry"}, {{"a.txt", full_record(tom)}});
     EXPECT_EQ(r.out, early_header);
-    EXPECT_NE(r.err.find("size 208"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("last 208 bytes"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "roster_dump: a.txt: 208 bytes of a torn record at offset 0; no whole record follows\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -263,8 +341,7 @@ TEST(dump_file, a_dash_reads_standard_input)
         {{"-"}, "", full_header, "", 0},
         // The a.txt beside it is not read.
         {{"--", "-"}, full_record(tom) + "xy", std::string(full_header) + tom_tsv,
-         "roster_dump: standard input: file size 210 is not a multiple of the 208-byte full record; "
-         "the last 2 bytes are not a whole record and were not printed\n", 1},
+         "roster_dump: standard input: 2 bytes of a torn record at offset 208; no whole record follows\n", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -1,5 +1,6 @@
 // A signal that ends a run while a record is being written: the write is
-// finished first, so the file never holds part of a record.
+// finished first, so the file never holds part of a record. Whatever the
+// moment the signal comes, the block is either not written or whole.
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,13 +13,26 @@
 
 namespace {
 
-// A child writes `size` bytes to a file in one call and is sent `sig` once
-// the write has begun; returns how much reached the file.
-long long written_before(int sig, const std::string &path, size_t size)
+long long size_of(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (long long)st.st_size : -1;
+}
+
+struct signal_case {
+    const char *what;
+    int sig;
+    int delay_us;    // after the child is about to write
+    bool once_begun; // then until the file holds its first bytes
+};
+
+// A child writes `size` bytes to a file in one call and is sent the case's
+// signal; returns how much reached the file once the child has ended.
+long long written_with(const signal_case &c, const std::string &path, size_t size)
 {
     int ready[2];
     if (pipe(ready) != 0)
-        return -1;
+        return -2;
     pid_t pid = fork();
     if (pid == 0) {
         std::string block(size, 'r');
@@ -28,24 +42,51 @@ long long written_before(int sig, const std::string &path, size_t size)
         _exit(0);
     }
     close(ready[1]);
-    char c;
-    (void)!read(ready[0], &c, 1);
+    char c_byte;
+    (void)!read(ready[0], &c_byte, 1);
     close(ready[0]);
-    usleep(3000); // inside the write by now: it takes far longer
-    kill(pid, sig);
+    if (c.delay_us > 0)
+        usleep(useconds_t(c.delay_us));
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? (long long)st.st_size : -1;
+    bool ended = false;
+    if (c.once_begun) {
+        // The write has begun once the file has bytes (or, slower than the
+        // write, once the child has ended).
+        while (size_of(path) <= 0 && !ended) {
+            ended = waitpid(pid, &wstatus, WNOHANG) == pid;
+            usleep(100);
+        }
+    }
+    if (!ended) {
+        kill(pid, c.sig);
+        waitpid(pid, &wstatus, 0);
+    }
+    // Ended by the signal, or by its own end when the write was done first.
+    EXPECT_TRUE((WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == c.sig) ||
+                (WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0))
+        << wstatus;
+    return size_of(path);
 }
 
-TEST(file_writes, a_signal_that_ends_the_run_lets_the_write_finish)
+TEST(file_writes, a_signal_that_ends_the_run_leaves_no_block_in_part)
 {
-    const size_t size = size_t(128) << 20;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(strsignal(sig));
+    const size_t size = size_t(128) << 20; // a write that takes long enough to be caught in
+    const signal_case cases[] = {
+        {"as the write is about to begin", SIGTERM, 0, false},
+        {"a moment later", SIGINT, 1000, false},
+        {"some moments later", SIGHUP, 3000, false},
+        {"inside the write: SIGTERM", SIGTERM, 0, true},
+        {"inside the write: SIGINT", SIGINT, 0, true},
+        {"inside the write: SIGHUP", SIGHUP, 0, true},
+    };
+    for (const signal_case &c : cases) {
+        SCOPED_TRACE(c.what);
         temp_dir dir;
-        EXPECT_EQ(written_before(sig, dir.path + "/a.txt", size), (long long)size);
+        long long written = written_with(c, dir.path + "/a.txt", size);
+        if (c.once_begun) // part of the block was there, so all of it is
+            EXPECT_EQ(written, (long long)size);
+        else
+            EXPECT_TRUE(written == 0 || written == (long long)size) << written;
     }
 }
 

@@ -3,11 +3,25 @@
 // compiled to GBK); u8 literals are what a UTF-8 terminal sends.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include "console/input/line_editor.h"
 #include "platform/charset.h"
 #include "screen_model.h"
 
 namespace {
+
+std::string convert(const char *to, const char *from, const std::string &text)
+{
+    iconv_t cd = iconv_open(to, from);
+    std::string out(text.size() * 2 + 8, '\0');
+    char *in = const_cast<char *>(text.data()), *o = &out[0];
+    size_t in_left = text.size(), out_left = out.size();
+    iconv(cd, &in, &in_left, &o, &out_left);
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
 
 const std::string left = "\x1b[D", right = "\x1b[C", up = "\x1b[A", down = "\x1b[B";
 const std::string home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", bs = "\x7f";
@@ -92,7 +106,10 @@ TEST(line_editor, each_key_at_a_utf8_terminal)
         {"Esc then Enter typed quickly are two keys", "Tom\x1b\rX\r", "\nX\n",
          "Tom\x1b[3D\x1b[K\nX\n", false},
         {"other escape sequences are ignored, never stored",
-         "a\x1bOP\x1b[15~\x1b[1;5D\x1b[Z\x1bx\x1b[" "b\r", "a\n", "a\n", false},
+         "a\x1bOP\x1b[15~\x1b[1;2D\x1b[Z\x1b[" "b\r", "a\n", "a\n", false},
+        {"Esc then a letter typed at once: Esc clears, the letter stays", "zhang\x1bwang\r", "wang\n",
+         "zhang\x1b[5D\x1b[Kwang\n", false},
+        {"Esc then Esc and a letter", "ab\x1b\x1b" "c\r", "c\n", "ab\x1b[2D\x1b[Kc\n", false},
         {"control bytes other than the editing keys are ignored", "a\tb\x07\x0b\r", "ab\n", "ab\n", false},
         {"Ctrl-D on an empty answer is end of input", "\x04" "more\r", "", "", true},
         {"Ctrl-D after answers", "Tom\r\x04", "Tom\n", "Tom\n", true},
@@ -205,19 +222,26 @@ std::string as_sent(const std::string &screen)
     return sent;
 }
 
+// What the model screen, a UTF-8 terminal, is fed: the editor's bytes in
+// the terminal's charset.
+std::string drawn(typed_charset cs, const std::string &bytes)
+{
+    return cs == TYPED_UTF8 ? bytes : convert("UTF-8", "GBK", bytes);
+}
+
 void expect_drawn(const wrapping &w, const line_editor &e, const screen_model &m)
 {
     screen_model fresh = make_screen(w.width, 24);
-    feed(fresh, prompt_of(w.start) + e.line);
+    feed(fresh, prompt_of(w.start) + drawn(e.charset, e.line));
     EXPECT_EQ(screen_text(m), screen_text(fresh)) << "line " << e.line;
     screen_model upto = make_screen(w.width, 24);
-    feed(upto, prompt_of(w.start) + e.line.substr(0, e.cursor));
+    feed(upto, prompt_of(w.start) + drawn(e.charset, e.line.substr(0, e.cursor)));
     int want_row, want_column, row, column;
     next_cell(upto, want_row, want_column);
     if (e.cursor < e.line.size()) {
         typed_char c;
-        next_typed_char(TYPED_UTF8, e.line.data() + e.cursor, e.line.size() - e.cursor, false, c);
-        int cw = typed_char_width(TYPED_UTF8, e.line.data() + e.cursor, c.size);
+        next_typed_char(e.charset, e.line.data() + e.cursor, e.line.size() - e.cursor, false, c);
+        int cw = typed_char_width(e.charset, e.line.data() + e.cursor, c.size);
         if (!upto.wrap_pending && want_column + cw > w.width) {
             ++want_row;
             want_column = 0;
@@ -229,25 +253,41 @@ void expect_drawn(const wrapping &w, const line_editor &e, const screen_model &m
 }
 
 // Keys one at a time; after Enter the cursor is at the start of the row
-// below the answer, with no empty row between.
-void edit_on_screen(const wrapping &w, const std::string &keys)
+// below the answer, with no empty row between. Ctrl-L clears the screen and
+// draws the prompt and the answer again, as the keyboard does. Returns the
+// answers, each with its line end.
+std::string edit_on_screen(const wrapping &w, const std::string &keys, typed_charset cs = TYPED_UTF8)
 {
     screen_model m = make_screen(w.width, 24);
     feed(m, prompt_of(w.start));
     line_editor e;
+    e.charset = cs;
     e.width = w.width;
-    e.start_column = w.start;
+    e.start_column = w.start % w.width == 0 && w.start > 0 ? w.width : w.start % w.width;
+    e.prompt_rows = w.start > 0 ? (w.start - 1) / w.width : 0;
     editor_start(e);
+    std::string stored;
     for (size_t at = 0; at < keys.size();) {
         typed_key k;
-        next_typed_key(TYPED_UTF8, keys.data() + at, keys.size() - at, false, k);
+        next_typed_key(cs, keys.data() + at, keys.size() - at, false, k);
+        if (k.code == TYPED_ALT)
+            k.size = 1; // as editor_feed takes it
         std::string screen;
         edit_state state = editor_key(e, k, keys.data() + at, screen);
         at += k.size;
-        feed(m, as_sent(screen));
+        feed(m, drawn(cs, as_sent(screen)));
+        if (state == EDIT_CLEAR) {
+            feed(m, "\x1b[H\x1b[2J" + prompt_of(w.start));
+            screen.clear();
+            editor_redraw(e, screen);
+            feed(m, drawn(cs, as_sent(screen)));
+            EXPECT_EQ(m.cells[0][0], w.start > 0 ? "P" : e.line.empty() ? " " : std::string(1, e.line[0]))
+                << "the prompt at the top";
+        }
         if (state == EDIT_DONE) {
+            stored += e.line + "\n";
             screen_model fresh = make_screen(w.width, 24);
-            feed(fresh, prompt_of(w.start) + e.line + "\r\n");
+            feed(fresh, prompt_of(w.start) + drawn(cs, e.line) + "\r\n");
             EXPECT_EQ(screen_text(m), screen_text(fresh));
             EXPECT_EQ(m.row, fresh.row) << "the row after the answer " << e.line;
             EXPECT_EQ(m.column, 0);
@@ -258,6 +298,7 @@ void edit_on_screen(const wrapping &w, const std::string &keys)
         }
         expect_drawn(w, e, m);
     }
+    return stored;
 }
 
 const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
@@ -349,6 +390,89 @@ TEST(line_editor, an_answer_that_wraps_is_drawn_as_typed_after_every_key)
             SCOPED_TRACE("width " + std::to_string(w.width) + ", prompt " + std::to_string(w.start) +
                          ", keys " + k);
             edit_on_screen(w, k);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string ctrl_left = "\x1b[1;5D", ctrl_right = "\x1b[1;5C", alt_b = "\x1b" "b", alt_f = "\x1b" "f",
+                  alt_d = "\x1b" "d", alt_bs = "\x1b\x7f", ins = "\x1b[2~";
+
+struct key_case {
+    const char *what;
+    std::string keys, stored; // UTF-8; at a GBK terminal the same in GBK
+};
+
+// The keys of readline and of the console beside the first ones: each case
+// at a UTF-8 and at a GBK terminal, on one row and wrapped at 10 columns,
+// the screen judged after every key.
+TEST(line_editor, word_kill_transpose_insert_and_clear_keys)
+{
+    const std::string names = u8"张三 li si";
+    const std::vector<key_case> cases = {
+        {"Ctrl-B and Ctrl-F move by one character", u8"a张b\x02\x02X\x06Y\r", u8"aX张Yb\n"},
+        {"Alt-b and Alt-f move by words", names + alt_b + alt_b + "X" + alt_f + "Y\r", u8"张三 XliY si\n"},
+        {"Ctrl-Left and Ctrl-Right as Alt-b and Alt-f", names + ctrl_left + ctrl_left + "X" + ctrl_right + "Y\r",
+         u8"张三 XliY si\n"},
+        {"a Chinese character is a letter of its word", u8"张三李四 王五" + alt_b + alt_b + "X" + ctrl_right + ctrl_right +
+             "Y" + alt_f + "Z\r", u8"X张三李四 王五YZ\n"},
+        {"the ideographic space parts words", u8"张三　李四" + alt_b + "X\r", u8"张三　X李四\n"},
+        {"Ctrl-W removes the word before the cursor", names + "\x17\x17X\r", u8"张三 X\n"},
+        {"Alt-Backspace as Ctrl-W", names + alt_bs + alt_bs + "X\r", u8"张三 X\n"},
+        {"Ctrl-W inside a word takes its start only", names + left + "\x17\r", u8"张三 li i\n"},
+        {"Alt-d removes the word after the cursor", names + "\x01" + alt_d + alt_d + "X\r", u8"X si\n"},
+        {"Ctrl-K removes to the end", u8"张三李四" "\x01" + right + "\x0b" "X\r", u8"张X\n"},
+        {"Ctrl-T exchanges the two whole characters before the cursor",
+         u8"ab张\x14" + left + "\x14\x01\x14\r", u8"张ab\n"},
+        {"Insert: typing overwrites, whole characters, then inserts again",
+         u8"张三李" "\x01" + ins + "ab" + ins + u8"王\r", u8"ab王李\n"},
+        {"overwriting at the end appends", "ab\x01" + ins + u8"张三李\r", u8"张三李\n"},
+        {"overwriting lasts for its answer only", "ab\x01" + ins + "\rcd\x01X\r", "ab\nXcd\n"},
+        {"Ctrl-L draws the prompt and the answer again", u8"张三" + left + "\x0c" "X\r", u8"张X三\n"},
+        {"Esc then a letter typed at once", "zhang\x1bwang\r", "wang\n"},
+    };
+    const wrapping widths[] = {{80, 6}, {10, 6}, {10, 13}};
+    for (typed_charset cs : {TYPED_UTF8, TYPED_GBK}) {
+        for (const key_case &c : cases) {
+            for (const wrapping &w : widths) {
+                SCOPED_TRACE(std::string(cs == TYPED_UTF8 ? "UTF-8: " : "GBK: ") + c.what + ", width " +
+                             std::to_string(w.width) + ", prompt " + std::to_string(w.start));
+                std::string keys = cs == TYPED_UTF8 ? c.keys : convert("GBK", "UTF-8", c.keys);
+                std::string stored = cs == TYPED_UTF8 ? c.stored : convert("GBK", "UTF-8", c.stored);
+                EXPECT_EQ(edit_on_screen(w, keys, cs), stored);
+            }
+        }
+    }
+}
+
+// The start column counts the cell that a wide character of the prompt
+// left empty when it wrapped; editing then stays in the answer's cells.
+TEST(line_editor, an_answer_after_a_prompt_whose_wide_character_wrapped)
+{
+    // At 5 columns: "学号" fills four, the full-width colon goes to the
+    // next row, leaving the fifth cell empty.
+    const std::string prompt = u8"学号：";
+    for (const std::string &keys : {std::string("abc") + home + "X\r", u8"张三" + home + "\x0b" "a\r"}) {
+        screen_model m = make_screen(5, 24);
+        feed(m, prompt);
+        line_editor e;
+        e.width = 5;
+        e.start_column = 2;
+        e.prompt_rows = 1;
+        editor_start(e);
+        for (size_t at = 0; at < keys.size();) {
+            typed_key k;
+            next_typed_key(TYPED_UTF8, keys.data() + at, keys.size() - at, false, k);
+            std::string screen;
+            edit_state state = editor_key(e, k, keys.data() + at, screen);
+            at += k.size;
+            feed(m, as_sent(screen));
+            screen_model fresh = make_screen(5, 24);
+            feed(fresh, prompt + e.line + (state == EDIT_DONE ? "\r\n" : ""));
+            EXPECT_EQ(screen_text(m), screen_text(fresh)) << keys;
         }
     }
 }

@@ -125,15 +125,37 @@ TEST(record_list, records_come_back_as_they_were_stored)
         EXPECT_EQ(text(v.email), c.rec.email);
         EXPECT_EQ(text(v.addr), c.rec.addr);
         // The archive's block, byte for byte as the record layout encodes the typed record.
-        unsigned char block[208], expected[208];
-        encode_archived(list, at[i], block);
-        encode_record(full_layout, &c.rec, expected);
-        EXPECT_EQ(std::memcmp(block, expected, sizeof block), 0);
+        std::vector<unsigned char> block(full_layout.size), expected(full_layout.size);
+        encode_archived(list, at[i], block.data());
+        encode_record(full_layout, &c.rec, expected.data());
+        EXPECT_EQ(block, expected);
     }
     full_fields tom = {17, "Tom", 20, "woman", "2001/02/03", "13800138000", "someone@example.com", "Road1"};
-    unsigned char block[208];
-    encode_archived(list, at[0], block);
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(block), sizeof block), full_record(tom));
+    std::vector<unsigned char> block(full_layout.size);
+    encode_archived(list, at[0], block.data());
+    EXPECT_EQ(std::string(block.begin(), block.end()), full_record(tom));
+}
+
+// The archive's layout holds each field of the record in the record's order
+// and width, then the list link: a field that the record has and the layout
+// lacks would never reach the archive.
+TEST(record_list, the_archive_layout_holds_every_field_in_order)
+{
+    ASSERT_EQ(full_layout.count, size_t(field_count) + 1);
+    size_t offset = 0;
+    for (size_t i = 0; i < size_t(field_count); ++i) {
+        const layout_field &f = full_layout.fields[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.kind, student_fields[i].kind);
+        EXPECT_EQ(f.size, student_fields[i].width);
+        EXPECT_EQ(f.member, student_fields[i].member);
+        EXPECT_EQ(f.offset, offset);
+        offset += f.size;
+    }
+    const layout_field &link = full_layout.fields[field_count];
+    EXPECT_EQ(link.kind, FIELD_ZERO);
+    EXPECT_EQ(link.offset, offset);
+    EXPECT_EQ(full_layout.size, offset + link.size);
 }
 
 // Records taken out and written anew at the end, over and over, as modify

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -26,7 +27,8 @@ rendered render(const std::string &page)
 {
     temp_dir dir;
     const std::string err_path = dir.path + "/err";
-    std::string command = "MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
+    // In a UTF-8 locale, where the pages' Chinese has its glyphs.
+    std::string command = "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '" + page + "' 2>'" + err_path + "'";
     rendered r;
     FILE *p = popen(command.c_str(), "r");
     if (!p)
@@ -109,6 +111,42 @@ TEST(man_pages, layout_tables_match_the_layout_code)
         EXPECT_EQ(rows, expected);
         EXPECT_NE(read_file(man_dir + p.program + ".1").find(std::to_string(p.layout->size) + "-byte records"),
                   std::string::npos);
+    }
+}
+
+// The dialogue pages list every key the line editor binds, each on a key
+// line of the table, and the four tables are the same.
+TEST(man_pages, the_key_table_lists_every_editing_key)
+{
+    const char *const keys[] = {"Left", "Right", "Ctrl\\-B", "Ctrl\\-F", "Ctrl\\-Left", "Ctrl\\-Right",
+                                "Alt\\-b", "Alt\\-f", "Home", "End", "Ctrl\\-A", "Ctrl\\-E", "Backspace",
+                                "Delete", "Ctrl\\-W", "Alt\\-Backspace", "Alt\\-d", "Ctrl\\-K", "Ctrl\\-T",
+                                "Esc", "Ctrl\\-U", "Insert", "Ctrl\\-L", "Up", "Down", "Enter", "Ctrl\\-D"};
+    std::string first;
+    for (const char *program : {"roster_full", "roster_alt", "roster_entry", "roster_first"}) {
+        SCOPED_TRACE(program);
+        std::string source = read_file(man_dir + program + ".1");
+        size_t from = source.find(".SH EDITING AN ANSWER\n"), to = source.find("\n.SH ", from + 1);
+        ASSERT_NE(from, std::string::npos);
+        std::string section = source.substr(from, to - from);
+        if (first.empty())
+            first = section;
+        EXPECT_EQ(section, first);
+        std::istringstream lines(section);
+        std::string line, word;
+        std::set<std::string> named; // the words of the lines after .TP
+        for (bool after_tp = false; std::getline(lines, line); after_tp = line == ".TP") {
+            if (!after_tp)
+                continue;
+            for (char &c : line)
+                if (c == '"' || c == ',')
+                    c = ' ';
+            std::istringstream words(line);
+            while (words >> word)
+                named.insert(word);
+        }
+        for (const char *key : keys)
+            EXPECT_EQ(named.count(key), 1u) << key;
     }
 }
 

@@ -81,7 +81,7 @@ TEST(row_format, texts_print_as_printf_does)
             ASSERT_EQ(formatted_text(format, s), printed(format.c_str(), s.c_str())) << format << " " << s;
 }
 
-TEST(row_format, other_conversions_are_left_to_printf)
+TEST(row_format, other_conversions_are_refused)
 {
     field_format f;
     for (const char *format : {"%05d", "%+d", "% d", "%x", "%.3s", "%*d", "%%d", "%d%%", "%d%s", "%ld",

@@ -176,7 +176,11 @@ TEST(terminal, a_suspended_program_gives_the_terminal_back_and_reads_keys_again_
     ASSERT_TRUE(wait_for(s, gbk_to_utf8(pause_prompt)));
     press_at_menu(s, "q");
     quit_at_menu(s);
-    EXPECT_EQ(s.screen, refused_then_farewell());
+    // On resume the menu's last line again, where the cursor was.
+    const std::string last_line = as_shown(menu().substr(menu().rfind('\n', menu().size() - 2) + 1));
+    std::string expected = refused_then_farewell();
+    expected.insert(menu_shown.size(), "\r\x1b[J" + last_line);
+    EXPECT_EQ(s.screen, expected);
 }
 
 } // namespace

@@ -35,10 +35,23 @@ TEST(typed_keys, each_key_takes_its_own_bytes_and_waits_for_the_rest)
         {"\x1b[1~", utf8, true, true, TYPED_HOME, 4, true},
         {"\x1b[F", utf8, true, true, TYPED_END, 3, true},
         {"\x1b[3~x", utf8, true, true, TYPED_DELETE, 4, true},
-        {"\x1b[1;5D", utf8, true, true, TYPED_SEQUENCE, 6, true}, // Ctrl-Left
+        {"\x1b[1;5D", utf8, true, true, TYPED_WORD_LEFT, 6, true}, // Ctrl-Left
+        {"\x1b[1;5C", utf8, true, true, TYPED_WORD_RIGHT, 6, true},
+        {"\x1b[5D", utf8, true, true, TYPED_WORD_LEFT, 4, true},   // older xterm
+        {"\x1bOc", utf8, true, true, TYPED_WORD_RIGHT, 3, true},   // rxvt
+        {"\x1bOd", utf8, true, true, TYPED_WORD_LEFT, 3, true},
+        {"\x1b" "b", utf8, true, true, TYPED_WORD_LEFT, 2, true},  // Alt-b
+        {"\x1b" "f", utf8, true, true, TYPED_WORD_RIGHT, 2, true}, // Alt-f
+        {"\x1b" "d", utf8, true, true, TYPED_KILL_WORD, 2, true},  // Alt-d
+        {"\x1b\x7f", utf8, true, true, TYPED_RUB_WORD, 2, true},   // Alt-Backspace
+        {"\x1b\x08", utf8, true, true, TYPED_RUB_WORD, 2, true},
+        {"\x1b[2~", utf8, true, true, TYPED_INSERT, 4, true},
+        {"\x1b[1;2D", utf8, true, true, TYPED_SEQUENCE, 6, true},  // Shift-Left
         {"\x1b[15;2~", utf8, true, true, TYPED_SEQUENCE, 7, true},
         {"\x1bOP", utf8, true, true, TYPED_SEQUENCE, 3, true},
-        {"\x1bx", utf8, true, true, TYPED_SEQUENCE, 2, true},  // Alt-x
+        {"\x1bx", utf8, true, true, TYPED_ALT, 2, true},  // Alt-x: the editor's Esc, then x
+        {"\x1b" "B", utf8, true, true, TYPED_ALT, 2, true},
+        {"\x1b" "1", utf8, true, true, TYPED_ALT, 2, true},
         {"\x1b[1;", utf8, true, false, TYPED_SEQUENCE, 4, true},
         {"\x1b[1;", utf8, false, true, TYPED_SEQUENCE, 4, true},
         {"\x1b[1\r", utf8, true, true, TYPED_SEQUENCE, 3, true}, // torn: the Enter is left
@@ -88,7 +101,7 @@ TEST(typed_chars, chinese_takes_two_columns_as_the_terminal_draws_it)
         {"a", utf8, 1},          {u8"é", utf8, 1},       {u8"·", utf8, 1},
         {u8"张", utf8, 2},       {u8"，", utf8, 2},      {u8"　", utf8, 2},
         {u8"ぁ", utf8, 2},       {u8"\u0301", utf8, 0},  {u8"\U00020000", utf8, 2},
-        {"\xd5\xc5", gbk, 2},    {"\xa1\xa4", gbk, 2},   {"a", gbk, 1},
+        {"\xd5\xc5", gbk, 2},    {"\xa1\xa4", gbk, 1},   {"a", gbk, 1},
         {"\xe9", TYPED_SINGLE_BYTE, 1},
     };
     for (const width_case &c : cases)

@@ -76,7 +76,7 @@ TEST(write_all, roster_dump_stops_at_a_write_that_takes_nothing)
 {
     scripted s({5, 0});
     printer p;
-    ASSERT_TRUE(printer_open(p, 1, false, false));
+    ASSERT_TRUE(printer_open(p, 1, false, false, false));
     print_header(p, full_layout);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(printer_finish(p));

@@ -1,5 +1,6 @@
 #include "console/encoding/typed_chars.h"
 
+#include "console/encoding/char_width.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -113,32 +114,6 @@ char32_t utf8_code(const char *p, size_t size)
     return code;
 }
 
-struct code_range {
-    char32_t first, last;
-};
-
-// East Asian wide and full-width characters, as terminals draw them.
-const code_range wide[] = {
-    {0x1100, 0x115f},   {0x2329, 0x232a},   {0x2e80, 0x303e},   {0x3040, 0xa4cf},
-    {0xac00, 0xd7a3},   {0xf900, 0xfaff},   {0xfe10, 0xfe19},   {0xfe30, 0xfe6f},
-    {0xff00, 0xff60},   {0xffe0, 0xffe6},   {0x1f300, 0x1f64f}, {0x1f900, 0x1f9ff},
-    {0x20000, 0x2fffd}, {0x30000, 0x3fffd},
-};
-
-// Marks drawn over the character before them, and zero-width spaces.
-const code_range zero_width[] = {
-    {0x0300, 0x036f}, {0x200b, 0x200f}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff},
-};
-
-template <size_t n>
-bool in_table(char32_t code, const code_range (&table)[n])
-{
-    for (const code_range &r : table)
-        if (code >= r.first && code <= r.last)
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool next_typed_char(typed_charset cs, const char *p, size_t n, bool more_may_come, typed_char &c)
@@ -158,15 +133,32 @@ bool next_typed_char(typed_charset cs, const char *p, size_t n, bool more_may_co
 
 int typed_char_width(typed_charset cs, const char *p, size_t size)
 {
-    if (cs != TYPED_UTF8)
-        return size >= 2 ? 2 : 1;
-    char32_t code = utf8_code(p, size);
-    if (in_table(code, zero_width))
-        return 0;
-    return in_table(code, wide) ? 2 : 1;
+    switch (cs) {
+    case TYPED_UTF8:
+        return unicode_width(utf8_code(p, size));
+    case TYPED_GBK:
+    case TYPED_GB18030:
+        return size == 2 ? gbk_pair_width(byte(p, 0), byte(p, 1)) : 1;
+    case TYPED_SINGLE_BYTE:
+        break;
+    }
+    return 1;
 }
 
 bool gb18030_char_in_gbk(const char *, size_t size)
 {
     return size <= 2;
+}
+
+void gb18030_to_gbk(const char *p, size_t size, std::string &to)
+{
+    for (size_t i = 0; i < size;) {
+        typed_char c;
+        next_typed_char(TYPED_GB18030, p + i, size - i, false, c);
+        if (c.size == 2 && byte(p, i) == 0xa2 && byte(p, i + 1) == 0xe3)
+            to += '\x80';
+        else
+            to.append(p + i, c.size);
+        i += c.size;
+    }
 }

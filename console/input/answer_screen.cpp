@@ -237,17 +237,26 @@ void screen_line_end(line_editor &e, std::string &screen)
     screen += '\n';
 }
 
+// From anywhere in the answer: to its last row, then a line end.
+std::string screen_leaving(const line_editor &e)
+{
+    std::string leaving;
+    put_move("\x1b[%dB", after(e, e.shown, e.shown.size()).row - e.at_row, leaving);
+    return leaving + '\n';
+}
+
+// Up to the prompt's first row, as the rows lie at the old width.
 bool screen_resize(line_editor &e, int width, std::string &screen)
 {
     if (width == e.width)
         return false;
     int all = e.start_column + columns(e, e.line, 0, e.line.size());
-    if ((!wraps(e) || all < e.width) && (width <= 0 || all < width)) { // one row, before and after
-        e.width = width;
-        return false;
-    }
-    put_move("\x1b[%dB", after(e, e.line, e.line.size()).row - e.at_row, screen);
-    screen += '\n';
+    bool one_row = e.prompt_rows == 0 && (!wraps(e) || all < e.width) && (width <= 0 || all < width);
     e.width = width;
+    if (one_row)
+        return false;
+    screen += '\r';
+    put_move("\x1b[%dA", e.at_row + e.prompt_rows, screen);
+    screen += "\x1b[J";
     return true;
 }

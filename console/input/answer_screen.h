@@ -20,5 +20,6 @@ void screen_at_start(line_editor &e);
 void screen_redraw(line_editor &e, std::string &screen);
 // The line end after an answer drawn whole, the cursor at its end.
 void screen_line_end(line_editor &e, std::string &screen);
-// As editor_resize.
+// As editor_resize and editor_leaving.
 bool screen_resize(line_editor &e, int width, std::string &screen);
+std::string screen_leaving(const line_editor &e);

@@ -31,7 +31,11 @@ const named_sequence named[] = {
     {"OA", TYPED_UP},    {"OB", TYPED_DOWN},  {"OC", TYPED_RIGHT}, {"OD", TYPED_LEFT},
     {"[H", TYPED_HOME},  {"OH", TYPED_HOME},  {"[1~", TYPED_HOME}, {"[7~", TYPED_HOME},
     {"[F", TYPED_END},   {"OF", TYPED_END},   {"[4~", TYPED_END},  {"[8~", TYPED_END},
-    {"[3~", TYPED_DELETE},
+    {"[3~", TYPED_DELETE},  {"[2~", TYPED_INSERT},
+    {"[1;5D", TYPED_WORD_LEFT}, {"[5D", TYPED_WORD_LEFT}, {"Od", TYPED_WORD_LEFT},
+    {"[1;5C", TYPED_WORD_RIGHT}, {"[5C", TYPED_WORD_RIGHT}, {"Oc", TYPED_WORD_RIGHT},
+    {"b", TYPED_WORD_LEFT}, {"f", TYPED_WORD_RIGHT}, {"d", TYPED_KILL_WORD},
+    {"\x7f", TYPED_RUB_WORD}, {"\x08", TYPED_RUB_WORD},
 };
 
 typed_key_code name_of(const char *p, size_t size)
@@ -44,12 +48,18 @@ typed_key_code name_of(const char *p, size_t size)
 
 // The escape sequence at p (p[0] is Esc). An Esc before a byte that no
 // sequence has (a control byte, another Esc) is the Esc key itself, so
-// that Esc and Enter typed quickly are two keys.
+// that Esc and Enter typed quickly are two keys; before a printable byte
+// that starts none it is Alt and that key, which the line editor takes as
+// Esc and then the key.
 bool next_sequence(const char *p, size_t n, bool more_may_come, typed_key &k)
 {
     if (n == 1) {
         k = {TYPED_ESC, 1, true};
         return !more_may_come;
+    }
+    if (p[1] == 0x7f || p[1] == 0x08) {
+        k = {TYPED_RUB_WORD, 2, true};
+        return true;
     }
     if (!is_printable(p[1])) {
         k = {TYPED_ESC, 1, true};
@@ -72,7 +82,10 @@ bool next_sequence(const char *p, size_t n, bool more_may_come, typed_key &k)
             }
         }
     }
-    k = {name_of(p, size), size, true};
+    typed_key_code code = name_of(p, size);
+    if (code == TYPED_SEQUENCE && size == 2 && p[1] != 'O' && p[1] != '[')
+        code = TYPED_ALT;
+    k = {code, size, true};
     return true;
 }
 
@@ -92,4 +105,9 @@ bool next_typed_key(typed_charset cs, const char *p, size_t n, bool more_may_com
         return false;
     k = {TYPED_CHAR, c.size, c.valid};
     return true;
+}
+
+bool typed_key_waits(const char *p)
+{
+    return p[0] == esc;
 }

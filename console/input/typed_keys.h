@@ -17,7 +17,13 @@ enum typed_key_code {
     TYPED_HOME,
     TYPED_END,
     TYPED_DELETE,
-    TYPED_SEQUENCE, // any other escape sequence, or an Esc and one byte (Alt-x)
+    TYPED_INSERT,
+    TYPED_WORD_LEFT,  // Ctrl-Left, Alt-b
+    TYPED_WORD_RIGHT, // Ctrl-Right, Alt-f
+    TYPED_KILL_WORD,  // Alt-d: the word after the cursor
+    TYPED_RUB_WORD,   // Alt-Backspace: the word before it
+    TYPED_ALT,        // Esc and a byte that starts no sequence of these (Alt-x)
+    TYPED_SEQUENCE,   // any other escape sequence
 };
 
 struct typed_key {
@@ -28,5 +34,11 @@ struct typed_key {
 
 // The key at the start of bytes [p, p + n), n > 0. False when the bytes so
 // far begin a key that needs more of them and `more_may_come`; a caller
-// waits the short delay for them, and then calls again with it false.
+// waits for them (after an Esc only the short delay, typed_key_waits) and
+// then calls again, with it false once no more can come.
 bool next_typed_key(typed_charset cs, const char *p, size_t n, bool more_may_come, typed_key &k);
+
+// Whether the bytes [p, p + n) that next_typed_key left waiting are an
+// escape sequence begun, which the short delay ends, or part of a
+// character, whose bytes are waited for however long they take.
+bool typed_key_waits(const char *p);

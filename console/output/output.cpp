@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/encoding/char_width.h"
+#include "platform/gbk.h"
 #include "platform/io.h"
 #include "platform/terminal.h"
 
@@ -42,25 +44,17 @@ void follow_byte(unsigned char c)
         }
         return;
     }
-    if (c == '\n' || c == '\r' || c == '\f') {
+    if (c == '\n') {
+        l.before.swap(l.text);
+        l.text.clear();
+    } else if (c == '\r') {
+        l.text.clear();
+    } else if (c == '\f') {
         line_anew();
-        return;
-    }
-    if (c == 0x1b) {
+    } else if (c == 0x1b) {
         l.escape = 1;
-        return;
-    }
-    if (l.text.size() < kept_line)
+    } else if (l.text.size() < kept_line) {
         l.text += char(c);
-    if (l.in_pair) {
-        l.in_pair = false;
-        l.column += 2;
-    } else if (c >= 0x81 && c <= 0xfe) {
-        l.in_pair = true;
-    } else if (c == '\t') {
-        l.column = (l.column / 8 + 1) * 8;
-    } else if (c >= 0x20 && c != 0x7f) {
-        ++l.column;
     }
 }
 
@@ -76,9 +70,12 @@ void write_to_sink(const char *bytes, size_t size)
         output_checked(write_all(o.sink_fd, bytes, size) == size);
     }
     o.line_started = bytes[size - 1] != '\n';
-    if (o.screen)
-        for (size_t i = 0; i < size; ++i)
-            follow_byte(static_cast<unsigned char>(bytes[i]));
+    if (!o.screen)
+        return;
+    for (size_t i = 0; i < size; ++i)
+        follow_byte(static_cast<unsigned char>(bytes[i]));
+    // A signal that ends or stops the run from here on ends this line first.
+    terminal_leaving("\n", o.line_started ? 1 : 0);
 }
 
 void write_pending()
@@ -180,16 +177,60 @@ void echo_ended_line()
     line_anew();
 }
 
-int screen_column()
+bool screen_line_started()
 {
-    return output.shown.column;
+    return output.line_started;
+}
+
+// Laid out as the terminal lays it out: a character that does not fit in
+// what is left of a row goes to the next, leaving the rest of the row
+// empty; a row filled to its end leaves the cursor after its last column.
+void screen_layout(int width, int &rows, int &column)
+{
+    const std::string &text = output.shown.text;
+    rows = column = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int w = 1;
+        if (c == '\t') {
+            column = (column / 8 + 1) * 8;
+            if (width > 0 && column >= width)
+                column = width - 1;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7f)
+            continue;
+        if (is_gbk_lead(c) && i + 1 < text.size() && is_gbk_trail(static_cast<unsigned char>(text[i + 1]))) {
+            w = gbk_pair_width(c, static_cast<unsigned char>(text[i + 1]));
+            ++i;
+        }
+        if (width > 0 && column + w > width) {
+            ++rows;
+            column = 0;
+        }
+        column += w;
+    }
 }
 
 void reprint_screen_line()
 {
     if (con_stopped() || !output.screen)
         return;
-    std::string line = "\r\x1b[J" + output.shown.text; // followed again to the same line and column
+    // followed again to the same line and column
+    std::string line = "\r\x1b[J" + output.shown.text;
+    write_to_sink(line.data(), line.size());
+    fflush(output.sink);
+}
+
+void reprint_last_line()
+{
+    if (con_stopped() || !output.screen)
+        return;
+    if (!output.shown.text.empty())
+        return reprint_screen_line();
+    if (output.shown.before.empty())
+        return;
+    std::string line = "\r\x1b[J" + output.shown.before + "\n";
     write_to_sink(line.data(), line.size());
     fflush(output.sink);
 }

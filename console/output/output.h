@@ -21,13 +21,12 @@ void output_reset_fd(int fd, bool screen);
 void output_checked(bool ok);
 
 // The screen's line since its last line feed, at a terminal: the program's
-// output (in GBK) and the columns it takes. Escape sequences are left out
-// of the text; cursor home starts the line anew.
+// output (in GBK), escape sequences left out; cursor home starts the line
+// anew. The line before it is kept for a key read to draw again after a
+// resume, when the cursor is at a line's start.
 struct screen_line {
-    std::string text;
-    int column = 0;
-    bool in_pair = false; // after a GBK lead byte
-    int escape = 0;       // 1: after Esc, 2: inside a control sequence
+    std::string text, before;
+    int escape = 0; // 1: after Esc, 2: inside a control sequence
 };
 
 // The output layer's state, all of it; output_reset starts from a fresh one.
@@ -69,13 +68,20 @@ void clear_screen();
 void echo(int fd, const std::string &bytes);
 // The answer has ended with its line end: the screen's line starts anew.
 void echo_ended_line();
-// At a terminal: the columns the output takes since its last line feed,
-// where an answer being typed starts (a tab to the next multiple of 8, a
-// GBK pair two columns); and that output again from the start of the
-// screen's line, the rest of the screen erased (after a resume, for the
-// answer to be drawn again after its prompt).
-int screen_column();
+// Whether the terminal's cursor is past the start of a line.
+bool screen_line_started();
+// At a terminal: where the output since its last line feed ends, laid out
+// on rows `width` columns wide (0: one row however long), where an answer
+// being typed starts: the rows below the line's first, and the column in
+// the last (a tab to the next multiple of 8, a character by its width,
+// `width` for a row filled to its end). And that output again from the
+// start of the screen's line, the rest of the screen erased (after a
+// resume, for the answer to be drawn again after its prompt); at a key
+// read, the same, or when the cursor is at a line's start the line before
+// it and its line end (the menu's last line).
+void screen_layout(int width, int &rows, int &column);
 void reprint_screen_line();
+void reprint_last_line();
 // At a terminal, one line end if the cursor is not at the start of a line,
 // so that what comes after the run (the shell's prompt) starts on its own.
 void end_screen_line();

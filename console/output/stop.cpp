@@ -32,9 +32,14 @@ void con_name(const char *name)
     program = name;
 }
 
-void con_fail(const char *what)
+void con_warn(const char *what)
 {
     io_error_message("%s: %s\n", program, what);
+}
+
+void con_fail(const char *what)
+{
+    con_warn(what);
     con_stop(1);
     run_stop.status = 1;
 }

@@ -22,6 +22,9 @@ void stop_reset();
 // The deliverable's own name ("roster_alt"), for its lines on standard error:
 // the process's, kept from run to run.
 void con_name(const char *program);
+// A warning the user must hear of: "<program>: <what>" on standard error;
+// the run goes on.
+void con_warn(const char *what);
 // A failure the user must hear of: "<program>: <what>" on standard error,
 // and the run stopped with status 1, also when it had stopped already.
 void con_fail(const char *what);

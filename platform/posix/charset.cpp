@@ -6,7 +6,10 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <strings.h>
+
 #include "platform/gbk.h"
+#include "platform/gbk_utf8.h"
 #include "platform/io.h"
 #include "platform/posix/state.h"
 
@@ -70,6 +73,7 @@ struct output_cookie {
     iconv_t cd;
     std::string held; // the first byte of a GBK character cut by a flush
     std::string converted;
+    const gbk_table *utf8; // to UTF-8 through roster_dump's table, byte for byte as it prints
 };
 
 ssize_t cookie_write(void *c, const char *buf, size_t size)
@@ -78,7 +82,14 @@ ssize_t cookie_write(void *c, const char *buf, size_t size)
     std::string data = o.held;
     data.append(buf, size);
     o.converted.clear();
-    size_t cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
+    size_t cut;
+    if (o.utf8) {
+        cut = gbk_cut_at_end(data.data(), data.size());
+        o.converted.resize(3 * data.size());
+        o.converted.resize(gbk_to_utf8(*o.utf8, data.data(), data.size() - cut, &o.converted[0]));
+    } else {
+        cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
+    }
     o.held.assign(data, data.size() - cut, cut);
     return write_all(o.fd, o.converted.data(), o.converted.size()) == o.converted.size() ? ssize_t(size) : -1;
 }
@@ -109,7 +120,8 @@ FILE *open_converting_output(int fd, const std::string &charset)
     iconv_t cd = iconv_open(charset.c_str(), "GBK");
     if (cd == no_iconv)
         return nullptr;
-    output_cookie *o = new output_cookie{fd, cd, {}, {}};
+    const bool utf8 = strcasecmp(charset.c_str(), "UTF-8") == 0 || strcasecmp(charset.c_str(), "UTF8") == 0;
+    output_cookie *o = new output_cookie{fd, cd, {}, {}, utf8 ? gbk_utf8_table() : nullptr};
     cookie_io_functions_t io = {nullptr, cookie_write, nullptr, cookie_close};
     FILE *f = fopencookie(o, "w", io);
     if (!f)

@@ -9,7 +9,15 @@
 #include <string>
 #include <termios.h>
 
+#include "platform/terminal.h"
+
 const iconv_t no_iconv = reinterpret_cast<iconv_t>(-1);
+
+// What a signal that ends or stops the run writes first (terminal_leaving).
+struct posix_leaving {
+    char bytes[terminal_leaving_limit];
+    int size = 0;
+};
 
 struct posix_terminal {
     int tty = -1;
@@ -17,6 +25,10 @@ struct posix_terminal {
     // Read and written by the signal handlers.
     volatile sig_atomic_t is_raw = 0; // the terminal is in raw mode now, for the resume handler
     volatile sig_atomic_t resumed = 0, resized = 0;
+    // Two copies, so that a handler never reads one half written: the
+    // other is filled, then made the one in use.
+    posix_leaving leavings[2];
+    volatile sig_atomic_t leaving_in_use = 0;
 };
 
 // Typed input to GBK, for the answers and for the line editor's test of

@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "platform/posix/ending_signals.h"
 #include "platform/posix/state.h"
@@ -16,6 +19,19 @@ posix_terminal &term = posix_run.terminal;
 // The process's: the handlers are installed at the first open, for good.
 bool handlers_installed = false;
 bool catching_suspend = false;
+
+void write_leaving()
+{
+    const posix_leaving &l = term.leavings[term.leaving_in_use];
+    for (int done = 0; done < l.size;) {
+        ssize_t n = write(term.tty, l.bytes + done, size_t(l.size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += int(n);
+    }
+}
 
 void set_handler(int sig, void (*handler)(int))
 {
@@ -32,6 +48,8 @@ void set_handler(int sig, void (*handler)(int))
 void on_signal(int sig)
 {
     int saved_errno = errno;
+    if (term.is_raw)
+        write_leaving();
     tcsetattr(term.tty, TCSANOW, &term.found);
     set_handler(sig, SIG_DFL);
     raise(sig);
@@ -104,11 +122,22 @@ bool terminal_clears_screen()
 
 void terminal_clear_screen() {}
 
+void terminal_leaving(const char *bytes, int size)
+{
+    int next = 1 - term.leaving_in_use;
+    if (size > terminal_leaving_limit)
+        size = terminal_leaving_limit;
+    std::memcpy(term.leavings[next].bytes, bytes, size_t(size));
+    term.leavings[next].size = size;
+    term.leaving_in_use = next;
+}
+
 void terminal_restore()
 {
     if (term.tty < 0)
         return;
     term.is_raw = 0;
+    terminal_leaving("", 0);
     tcsetattr(term.tty, TCSANOW, &term.found);
 }
 
@@ -125,6 +154,29 @@ bool terminal_resumed()
     bool was = term.resumed != 0;
     term.resumed = 0;
     return was;
+}
+
+// The two signals are held from the look at their notes until the wait has
+// begun, so that neither can come in between unseen.
+int terminal_wait(int fd)
+{
+    sigset_t notes, old;
+    sigemptyset(&notes);
+    sigaddset(&notes, SIGCONT);
+    sigaddset(&notes, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &notes, &old);
+    int r;
+    if (term.resumed || term.resized) {
+        r = -1;
+        errno = EINTR;
+    } else {
+        pollfd p = {fd, POLLIN, 0};
+        r = ppoll(&p, 1, nullptr, &old);
+    }
+    int saved_errno = errno;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    errno = saved_errno;
+    return r;
 }
 
 bool terminal_resized()

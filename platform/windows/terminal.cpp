@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <io.h>
 
+#include "platform/io.h"
 #include "platform/windows/console_io.h"
 #include "platform/windows/state.h"
 
@@ -61,6 +62,15 @@ bool terminal_open(int fd)
     if (line_mode != mode)
         SetConsoleMode(h, line_mode);
     return true;
+}
+
+// The console's own line input keeps its line; a Ctrl-C handler writes nothing.
+void terminal_leaving(const char *, int) {}
+
+// No resume or resize is ever noted here.
+int terminal_wait(int fd)
+{
+    return io.wait_input(fd, -1);
 }
 
 void terminal_restore()

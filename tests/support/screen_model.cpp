@@ -1,18 +1,20 @@
 #include "screen_model.h"
 
+#include <clocale>
 #include <cstdlib>
+#include <cwchar>
+#include <locale.h>
 
 namespace {
 
+// As the C library measures it under a UTF-8 locale, as terminals draw it.
 int char_width(unsigned code)
 {
-    const unsigned wide[][2] = {{0x1100, 0x115f}, {0x2e80, 0x303e}, {0x3041, 0x33ff}, {0x3400, 0x4dbf},
-                                {0x4e00, 0x9fff}, {0xa000, 0xa4cf}, {0xac00, 0xd7a3}, {0xf900, 0xfaff},
-                                {0xfe30, 0xfe4f}, {0xff00, 0xff60}, {0xffe0, 0xffe6}};
-    for (const auto &r : wide)
-        if (code >= r[0] && code <= r[1])
-            return 2;
-    return 1;
+    static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    locale_t was = uselocale(utf8);
+    int w = wcwidth(wchar_t(code));
+    uselocale(was);
+    return w < 0 ? 1 : w;
 }
 
 void scroll_if_needed(screen_model &m)
@@ -44,6 +46,12 @@ void clear_cell(screen_model &m, int c)
 
 void put_char(screen_model &m, const std::string &ch, int w)
 {
+    if (w == 0) { // drawn over the character before it
+        int c = m.wrap_pending ? m.column : m.column - 1;
+        if (c >= 0)
+            m.cells[size_t(m.row)][size_t(c)] += ch;
+        return;
+    }
     if (m.wrap_pending || m.column + w > m.width) {
         m.column = 0;
         line_feed(m);
@@ -205,4 +213,16 @@ void next_cell(const screen_model &m, int &r, int &c)
         ++r;
         c = 0;
     }
+}
+
+void resize(screen_model &m, int width, int height)
+{
+    for (std::vector<std::string> &line : m.cells)
+        line.resize(size_t(width), " ");
+    m.cells.resize(size_t(height), std::vector<std::string>(size_t(width), " "));
+    m.width = width;
+    m.height = height;
+    m.column = clamp(m.column, 0, width - 1);
+    m.row = clamp(m.row, 0, height - 1);
+    m.wrap_pending = false;
 }

@@ -1,5 +1,6 @@
 // A small model of a UTF-8 terminal's screen, to check what output looks
-// like once drawn: characters placed and wrapped as xterm places them (a
+// like once drawn: characters placed by their width (the C library's
+// wcwidth) and wrapped as xterm places them (a
 // wide character that does not fit goes to the next row; a filled row keeps
 // the cursor on its last cell until the next character: deferred wrap),
 // CR, LF, tab, and the cursor moves and erasures the programs send.
@@ -16,6 +17,9 @@ struct screen_model {
 };
 
 screen_model make_screen(int width, int height);
+// The terminal made `width` wide and `height` high, as xterm does it: the
+// rows stay where they are, cut or widened, nothing flows anew.
+void resize(screen_model &m, int width, int height);
 void feed(screen_model &m, const std::string &bytes);
 // Row `r` as text, blanks at its end left off.
 std::string screen_row(const screen_model &m, int r);

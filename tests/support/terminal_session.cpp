@@ -246,16 +246,30 @@ void quit_at_menu(terminal_session &s)
     expect_as_found(s);
 }
 
-std::string gbk_to_utf8(const std::string &gbk)
+namespace {
+
+std::string converted(const char *to, const char *from, const std::string &text)
 {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    std::string out(gbk.size() * 2 + 16, '\0');
-    char *in = const_cast<char *>(gbk.data()), *to = &out[0];
-    size_t in_left = gbk.size(), out_left = out.size();
-    iconv(cd, &in, &in_left, &to, &out_left);
+    iconv_t cd = iconv_open(to, from);
+    std::string out(text.size() * 3 + 16, '\0');
+    char *in = const_cast<char *>(text.data()), *o = &out[0];
+    size_t in_left = text.size(), out_left = out.size();
+    iconv(cd, &in, &in_left, &o, &out_left);
     iconv_close(cd);
     out.resize(out.size() - out_left);
     return out;
+}
+
+} // namespace
+
+std::string utf8_to_gbk(const std::string &utf8)
+{
+    return converted("GBK", "UTF-8", utf8);
+}
+
+std::string gbk_to_utf8(const std::string &gbk)
+{
+    return converted("UTF-8", "GBK", gbk);
 }
 
 std::string on_screen(const std::string &text)

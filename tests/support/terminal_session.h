@@ -58,3 +58,4 @@ std::string on_screen(const std::string &text);
 // The same at a UTF-8 terminal, from GBK.
 std::string as_shown(const std::string &gbk);
 std::string gbk_to_utf8(const std::string &gbk);
+std::string utf8_to_gbk(const std::string &utf8);

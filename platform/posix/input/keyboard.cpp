@@ -11,8 +11,8 @@
 
 namespace {
 
-// How long the rest of an escape sequence or character may take to come;
-// nothing within it after an Esc means the Esc key itself.
+// How long the rest of an escape sequence may take to come; nothing within
+// it after an Esc means the Esc key itself.
 const int key_delay_ms = 100;
 
 struct keyboard {
@@ -21,6 +21,7 @@ struct keyboard {
     size_t pos = 0;
     bool closed = false;
     bool convert = false;
+    bool after_return = false; // the last answer ended with CR
     line_editor editor;
 };
 
@@ -67,8 +68,56 @@ size_t ahead_size()
     return kb.typed.size() - kb.pos;
 }
 
+void leave_with(const std::string &bytes)
+{
+    terminal_leaving(bytes.data(), int(bytes.size()));
+}
+
+// A line answer ended by CR: a LF right after it belongs to that line end
+// (CR LF pasted), as through a pipe. Any other byte is taken as it is.
+void skip_line_feed_after_return()
+{
+    if (!kb.after_return || ahead_size() == 0)
+        return;
+    kb.after_return = false;
+    if (*ahead() == '\n')
+        ++kb.pos;
+}
+
+// Waits for typed bytes, however long; a signal (a resume, a new width)
+// that ends the wait is handed to `noticed`, and the wait goes on. False
+// once the terminal has closed.
+template <typename noticed_function>
+bool wait_typed(noticed_function noticed)
+{
+    for (;;) {
+        noticed();
+        int r = terminal_wait(kb.fd);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return read_typed(r > 0 ? 0 : -1);
+    }
+}
+
+// A key read resumed after a stop shows the screen's last line again (the
+// menu's, the pause prompt) where the shell left the cursor.
+void key_signals()
+{
+    terminal_resized(); // the next answer reads the width itself
+    if (terminal_resumed())
+        reprint_last_line();
+    leave_with(screen_line_started() ? "\n" : "");
+}
+
+// Where the answer starts: after the prompt, laid out at the width.
+void after_prompt(line_editor &e)
+{
+    screen_layout(e.width, e.prompt_rows, e.start_column);
+}
+
 // After a resume the answer is drawn again after its prompt, and after a
-// change of the terminal's width where it no longer lies as drawn.
+// change of the terminal's width from the prompt's first row, in place of
+// what was there.
 void redraw_after_signals(line_editor &e)
 {
     std::string screen;
@@ -76,27 +125,40 @@ void redraw_after_signals(line_editor &e)
         terminal_resized();
         e.width = terminal_width(kb.fd);
         reprint_screen_line();
+        after_prompt(e);
         editor_redraw(e, screen);
     } else if (terminal_resized() && editor_resize(e, terminal_width(kb.fd), screen)) {
         echo(kb.fd, screen);
         screen.clear();
         reprint_screen_line();
+        after_prompt(e);
         editor_redraw(e, screen);
     }
     echo(kb.fd, screen);
+    leave_with(editor_leaving(e));
 }
 
-// Waits for typed bytes in an answer; a signal (a resume, a new width) ends
-// the wait, for the answer to be redrawn. False once the terminal has closed.
-bool read_answer_keys(line_editor &e)
+// Ctrl-L: the screen cleared, the prompt at its top and the answer after it.
+void clear_and_redraw(line_editor &e)
 {
-    for (;;) {
-        redraw_after_signals(e);
-        int r = io.wait_input(kb.fd, -1);
-        if (r < 0 && errno == EINTR)
-            continue;
-        return read_typed(r > 0 ? 0 : -1);
-    }
+    echo(kb.fd, "\x1b[H\x1b[2J");
+    reprint_screen_line();
+    after_prompt(e);
+    std::string screen;
+    editor_redraw(e, screen);
+    echo(kb.fd, screen);
+}
+
+// Waits for the rest of a key cut short: after an Esc only the short
+// delay, else (a character's bytes) however long they take. False when no
+// more will come.
+bool rest_of_key(line_editor *e)
+{
+    if (typed_key_waits(ahead()))
+        return read_typed(key_delay_ms);
+    if (e)
+        return wait_typed([e] { redraw_after_signals(*e); });
+    return wait_typed(key_signals);
 }
 
 } // namespace
@@ -115,11 +177,15 @@ int keyboard_key()
     typed_key k;
     bool more = true;
     for (;;) {
-        if (ahead_size() == 0 && !read_typed(-1))
-            return KEY_ENDED;
+        skip_line_feed_after_return();
+        if (ahead_size() == 0) {
+            if (!wait_typed(key_signals))
+                return KEY_ENDED;
+            continue;
+        }
         if (next_typed_key(kb.editor.charset, ahead(), ahead_size(), more, k))
             break;
-        more = read_typed(key_delay_ms); // the rest of the key, or the key as it is
+        more = rest_of_key(nullptr); // the rest of the key, or the key as it is
     }
     int key = key_code(k, static_cast<unsigned char>(*ahead()), kb.editor.charset);
     kb.pos += k.size;
@@ -132,27 +198,38 @@ bool keyboard_line(std::string &to)
     terminal_resumed(); // what happened before the answer has been drawn already
     terminal_resized();
     e.width = terminal_width(kb.fd);
-    e.start_column = screen_column();
+    after_prompt(e);
     editor_start(e);
+    leave_with(editor_leaving(e));
     std::string screen;
     edit_state state = EDIT_GOING;
     bool more = true;
     for (;;) {
+        skip_line_feed_after_return();
         kb.pos += editor_feed(e, ahead(), ahead_size(), more, state, screen);
         echo(kb.fd, screen);
         screen.clear();
+        if (state == EDIT_CLEAR) { // and on with the keys typed after it
+            clear_and_redraw(e);
+            state = EDIT_GOING;
+            continue;
+        }
         if (state != EDIT_GOING)
             break;
+        leave_with(editor_leaving(e));
         if (ahead_size() > 0) { // a key cut short
-            more = read_typed(key_delay_ms);
+            more = rest_of_key(&e);
             continue;
         }
         more = true;
-        if (!read_answer_keys(e))
+        if (!wait_typed([&e] { redraw_after_signals(e); }))
             break;
     }
-    if (state == EDIT_DONE)
+    leave_with(screen_line_started() ? "\n" : "");
+    if (state == EDIT_DONE) {
+        kb.after_return = kb.typed[kb.pos - 1] == '\r';
         echo_ended_line();
+    }
     // The terminal closed in the middle of an answer: it is the last line,
     // as one without a line feed at the end of a file.
     if (state == EDIT_ENDED || (state == EDIT_GOING && e.line.empty()))
@@ -162,6 +239,8 @@ bool keyboard_line(std::string &to)
         answer += '\n';
     if (kb.convert)
         convert_input(answer.data(), answer.size(), true, to);
+    else if (e.charset == TYPED_GB18030)
+        gb18030_to_gbk(answer.data(), answer.size(), to);
     else
         to += answer;
     return true;
