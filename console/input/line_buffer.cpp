@@ -8,4 +8,5 @@ void line_keep(line_buffer &l)
     l.data = l.own.data();
     l.size = l.own.size();
     l.pos = 0;
+    l.plain = 0;
 }

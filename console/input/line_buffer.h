@@ -7,6 +7,12 @@
 struct line_buffer {
     const char *data = "";
     size_t size = 0, pos = 0;
+    // The line's first `plain` bytes are printable ASCII, none of them a
+    // space, and the byte after them is not (or the line ends there): found
+    // while the line's end was searched for, so that a word read from the
+    // line's start is taken without looking at its bytes again. 0 when not
+    // known.
+    size_t plain = 0;
     std::string own;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/input/byte_runs.h"
 #include "console/output/output.h"
 #include "platform/io.h"
 #include "platform/keyboard.h"
@@ -118,12 +119,17 @@ namespace {
             break;
         const char *from = src.ahead.data() + src.pos;
         size_t left = src.ahead.size() - src.pos;
-        const void *nl = std::memchr(from, '\n', left);
+        // Most answers are one plain word: the line feed is then the first
+        // byte after the word's plain bytes, and one pass finds both.
+        size_t plain = byte_runs::plain_end(from, 0, left);
+        const void *nl = plain < left && from[plain] == '\n' ? from + plain
+                                                             : std::memchr(from + plain, '\n', left - plain);
         size_t take = nl ? size_t(static_cast<const char *>(nl) - from) + 1 : left;
         src.pos += take;
         if (nl && !any) { // whole where it lies: read in place
             line.data = from;
             line.size = take;
+            line.plain = plain;
             if (take >= 2 && from[take - 2] == '\r') {
                 src.ahead[src.pos - 2] = '\n';
                 --line.size;
@@ -152,7 +158,7 @@ namespace {
 int line_next()
 {
     current_line.data = "";
-    current_line.size = current_line.pos = 0;
+    current_line.size = current_line.pos = current_line.plain = 0;
     if (!source_line(current_line))
         return -1;
     return static_cast<unsigned char>(current_line.data[0]);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/input/byte_runs.h"
 #include "console/input/line.h"
 #include "console/output/stop.h"
 #include "platform/gbk.h"
@@ -17,24 +18,6 @@ namespace {
 bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The end of the bytes from `i` on that are printable ASCII (0x21..0x7e),
-// eight at a time while eight are left.
-size_t ascii_run(const char *line, size_t i, size_t end)
-{
-    const uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
-    for (; i + 8 <= end; i += 8) {
-        uint64_t x;
-        std::memcpy(&x, line + i, 8);
-        uint64_t below = (x - ones * 0x21) & ~x & highs; // some byte < 0x21
-        uint64_t above = ((x + ones * (127 - 0x7e)) | x) & highs; // some byte > 0x7e
-        if (below | above)
-            break;
-    }
-    while (i < end && line[i] > ' ' && line[i] < 0x7f)
-        ++i;
-    return i;
 }
 
 // Skips white space; false (and the run stopped) when input ends first.
@@ -55,12 +38,7 @@ bool skip_space()
 // Eight decimal digits at once, the first of them the most significant.
 uint64_t eight_digits(const char *p)
 {
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    x = __builtin_bswap64(x);
-#endif
-    x -= 0x3030303030303030ull;
+    uint64_t x = byte_runs::load8(p) - 0x3030303030303030ull;
     x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ffull;
     x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffffull;
     return (x * 10000 + (x >> 32)) & 0xffffffffull;
@@ -97,8 +75,7 @@ read_result read_number(long long lo, long long hi, long long &value)
     while (i < end && line[i] == '0')
         ++i;
     size_t first = i;
-    while (i < end && line[i] >= '0' && line[i] <= '9')
-        ++i;
+    i = byte_runs::run_end<byte_runs::not_digit>(line, i, end);
     current_line.pos = i;
     const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
     uint64_t v = i - first <= 19 ? magnitude(line + first, i - first) : limit + 1;
@@ -133,15 +110,16 @@ bool read_word_at(size_t width, word_view &word)
     size_t cap = width - 1, n = 0;
     bool full = false, nul = false;
     while (i < end) {
-        // A run of plain ASCII bytes is taken whole.
-        size_t run = ascii_run(line, i, end);
-        if (run > i) {
-            size_t take = full ? 0 : std::min(run - i, cap - n);
-            n += take;
-            full = full || take < run - i;
-            i = run;
-            continue;
-        }
+        // A run of plain ASCII bytes is taken whole; at the line's start
+        // the line's fetch has found it already.
+        size_t run = i < current_line.plain ? current_line.plain : byte_runs::plain_end(line, i, end);
+        size_t take = full ? 0 : std::min(run - i, cap - n);
+        n += take;
+        full = full || take < run - i;
+        i = run;
+        if (i == end)
+            break;
+        // Then a byte that is not plain.
         int c = static_cast<unsigned char>(line[i]);
         if (is_space(c))
             break;
