@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "archive/layouts.h"
 #include "records/huge_pages.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const std::size_t chunk_bytes = std::size_t(1) << (chunk_shift + unit_shift);
-const std::size_t max_chunks = std::size_t(1) << (32 - chunk_shift);
 static_assert(chunk_bytes == huge_page, "a chunk is one huge page");
 const unsigned char has_nul = 0x80;
 constexpr bool lengths_fit()
@@ -57,9 +57,10 @@ std::size_t size_of(const char *packed)
 char *make_room(roster &list, std::size_t bytes, record_index &at)
 {
     if (list.chunks.empty() || list.end + bytes > chunk_bytes) {
-        if (list.chunks.size() == max_chunks) {
+        if (list.chunks.size() >= store_chunk_limit) {
             // As running out of memory: the record indexes cannot reach further.
-            std::fputs("roster: the records take more than 16 GiB\n", stderr);
+            if (std::new_handler ends = std::get_new_handler())
+                ends();
             std::abort();
         }
         list.chunks.emplace_back(static_cast<char *>(huge_allocate(chunk_bytes)));
@@ -172,6 +173,8 @@ word_view typed(const char (&text)[width])
 }
 
 } // namespace
+
+std::size_t store_chunk_limit = std::size_t(1) << (32 - chunk_shift);
 
 void chunk_release::operator()(char *chunk) const
 {

@@ -5,13 +5,17 @@
 // for the whole session, so that memory runs out at many points of it.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/console.h"
 #include "programs.h"
+#include "records/student.h"
 #include "run_program.h"
 #include "students.h"
 #include "terminal_session.h"
@@ -181,6 +185,32 @@ TEST(robust_memory, at_a_terminal_the_terminal_is_put_back)
     }
     EXPECT_TRUE(whole);
     EXPECT_GE(out_of_memory, 1);
+}
+
+// Records past what the record indexes reach (16 GiB, too much for a test:
+// the limit lowered to one chunk here) end the run as memory running out
+// does, in a process of its own.
+void fill_past_the_store_limit()
+{
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    con_open("roster_full");
+    store_chunk_limit = 1;
+    roster list;
+    student s = student();
+    s.age = 20;
+    std::strcpy(s.name, "Tom");
+    for (long long num = 1; num <= 1000000; ++num) {
+        s.num = num;
+        insert(list, store(list, s));
+    }
+    _exit(0); // never reached while the limit holds
+}
+
+TEST(robust_memory, records_past_the_store_limit_end_as_out_of_memory)
+{
+    EXPECT_EXIT(fill_past_the_store_limit(), testing::ExitedWithCode(1), "^roster_full: out of memory\n$");
 }
 
 } // namespace
