@@ -89,7 +89,11 @@ void con_open(const char *program)
         bool convert = foreign && input_conversion_open(charset);
         source_use_terminal(cs, holds_of(cs, convert), convert);
     }
-    if (screen && foreign && (run.converted = open_converting_output(STDOUT_FILENO, charset))) {
+    // GB18030 shows GBK as it is but for the euro sign, 0x80 in the code page.
+    bool gb18030 = screen && typed_charset_of(charset) == TYPED_GB18030;
+    if (gb18030)
+        charset = "GB18030";
+    if (screen && (foreign || gb18030) && (run.converted = open_converting_output(STDOUT_FILENO, charset))) {
         setvbuf(run.converted, nullptr, _IONBF, 0);
         output_reset(run.converted, screen);
     } else {

@@ -15,7 +15,8 @@ bool locale_codeset(std::string &codeset);
 
 // A stream that writes to `fd`, converting from GBK to `charset`; a GBK
 // character split between two flushes is held back until it is whole.
-// Null when there is no such conversion.
+// To "GB18030" every byte passes as it is but the euro sign, 0x80, which
+// becomes A2 E3. Null when there is no such conversion.
 FILE *open_converting_output(int fd, const std::string &charset);
 
 // Typed input: converts bytes in `charset` to GBK and appends them to `to`.

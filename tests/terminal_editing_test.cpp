@@ -4,6 +4,7 @@
 // letter at once; signals, resizes, CR LF pasted, the euro sign at a GB18030
 // terminal, a character typed slowly, Ctrl-Z at a key read.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "archive_bytes.h"
 #include "early_records.h"
 #include "gbk_terminal.h"
+#include "run_program.h"
 #include "screen_model.h"
 #include "terminal_session.h"
 #include "transcript.h"
@@ -391,6 +393,50 @@ TEST(terminal_editing, the_euro_sign_at_a_gb18030_terminal_is_stored_as_0x80)
     ASSERT_NO_FATAL_FAILURE(enter_named(s, gb18030, "\xa2\xe3" "5\xd5\xc5\r", echo));
     EXPECT_EQ(echo, "\xa2\xe3" "5\xd5\xc5\r\n");
     EXPECT_EQ(archive_of(s), record_named("\x80" "5\xd5\xc5"));
+}
+
+// The stored 0x80 shown at a GB18030 terminal is GB18030's euro, A2 E3
+// (0x80 is no character there); every other byte of the browse table is
+// the one a pipe gets.
+TEST(terminal_editing, a_stored_euro_sign_shows_as_a2_e3_at_a_gb18030_terminal)
+{
+    const std::string name = "\x80" "5\xd5\xc5", shown_name = "\xa2\xe3" "5\xd5\xc5";
+    std::string rest = rest_of_student;
+    std::replace(rest.begin(), rest.end(), '\r', '\n');
+    run_result r = run_program(ROSTER_FULL, "1" "17\n" + name + "\n" + rest + "x2x\x1b");
+    const std::string menu_text = menu();
+    size_t table_at = r.out.find(menu_text, r.out.find(pause_prompt)) + menu_text.size();
+    std::string table = r.out.substr(table_at, r.out.find(pause_prompt, table_at) - table_at);
+    size_t name_at = table.find(name);
+    ASSERT_NE(name_at, std::string::npos) << r.out;
+    table.replace(name_at, name.size(), shown_name);
+
+    const terminal_kind gb18030 = {"GB18030 terminal", "zh_CN.GB18030", terminal_kind::BYTES};
+    const std::string menu_seen = seen(gb18030, menu()), pause_seen = seen(gb18030, pause_prompt);
+    terminal_session s;
+    ASSERT_NO_FATAL_FAILURE(start_entry(s, gb18030));
+    type(s, "17\r");
+    ASSERT_TRUE(wait_for(s, seen(gb18030, ask_name)));
+    size_t from = s.screen.size();
+    type_slowly(s, shown_name + "\r");
+    ASSERT_TRUE(wait_for(s, seen(gb18030, ask_age), from));
+    type(s, rest);
+    ASSERT_TRUE(wait_for(s, pause_seen, from));
+    size_t paused = s.screen.size();
+    type(s, "x");
+    ASSERT_TRUE(wait_for(s, menu_seen, paused));
+    size_t browse_at = s.screen.find(menu_seen, paused) + menu_seen.size();
+    type(s, "2");
+    ASSERT_TRUE(wait_for(s, pause_seen, browse_at));
+    std::string browse = s.screen.substr(browse_at, s.screen.find(pause_seen, browse_at) - browse_at);
+    paused = s.screen.size();
+    type(s, "x");
+    ASSERT_TRUE(wait_for(s, menu_seen, paused));
+    type(s, "\x1b");
+    ASSERT_TRUE(wait_end(s));
+
+    EXPECT_EQ(browse, seen(gb18030, table));
+    EXPECT_EQ(archive_of(s), record_named(name.c_str()));
 }
 
 // A slow link: the bytes of one character far apart are still one.

@@ -70,11 +70,28 @@ size_t typed_length(const char *p, size_t left)
 
 struct output_cookie {
     int fd;
-    iconv_t cd;
+    iconv_t cd; // none at a GB18030 terminal
     std::string held; // the first byte of a GBK character cut by a flush
     std::string converted;
     const gbk_table *utf8; // to UTF-8 through roster_dump's table, byte for byte as it prints
 };
+
+// GB18030 holds every GBK pair as it is; only the code page's one-byte euro
+// sign, 0x80, is no character there: its euro is A2 E3.
+void gbk_to_gb18030(const char *from, size_t size, std::string &to)
+{
+    const unsigned char *s = reinterpret_cast<const unsigned char *>(from);
+    for (size_t i = 0; i < size; ++i) {
+        if (is_gbk_lead(s[i]) && i + 1 < size && is_gbk_trail(s[i + 1])) {
+            to.append(from + i, 2);
+            ++i;
+        } else if (s[i] == 0x80) {
+            to += "\xa2\xe3";
+        } else {
+            to += from[i];
+        }
+    }
+}
 
 ssize_t cookie_write(void *c, const char *buf, size_t size)
 {
@@ -87,6 +104,9 @@ ssize_t cookie_write(void *c, const char *buf, size_t size)
         cut = gbk_cut_at_end(data.data(), data.size());
         o.converted.resize(3 * data.size());
         o.converted.resize(gbk_to_utf8(*o.utf8, data.data(), data.size() - cut, &o.converted[0]));
+    } else if (o.cd == no_iconv) {
+        cut = gbk_cut_at_end(data.data(), data.size());
+        gbk_to_gb18030(data.data(), data.size() - cut, o.converted);
     } else {
         cut = convert_all(o.cd, data.data(), data.size(), o.converted, gbk_length, true);
     }
@@ -98,7 +118,8 @@ int cookie_close(void *c)
 {
     output_cookie *o = static_cast<output_cookie *>(c);
     bool ok = o->held.empty() || write_all(o->fd, "?", 1) == 1;
-    iconv_close(o->cd);
+    if (o->cd != no_iconv)
+        iconv_close(o->cd);
     delete o;
     return ok ? 0 : -1;
 }
@@ -117,8 +138,9 @@ bool locale_codeset(std::string &codeset)
 
 FILE *open_converting_output(int fd, const std::string &charset)
 {
-    iconv_t cd = iconv_open(charset.c_str(), "GBK");
-    if (cd == no_iconv)
+    const bool gb18030 = strcasecmp(charset.c_str(), "GB18030") == 0;
+    iconv_t cd = gb18030 ? no_iconv : iconv_open(charset.c_str(), "GBK");
+    if (cd == no_iconv && !gb18030)
         return nullptr;
     const bool utf8 = strcasecmp(charset.c_str(), "UTF-8") == 0 || strcasecmp(charset.c_str(), "UTF8") == 0;
     output_cookie *o = new output_cookie{fd, cd, {}, {}, utf8 ? gbk_utf8_table() : nullptr};
