@@ -17,7 +17,7 @@ namespace {
 
 // This file's state for a run, all of it.
 struct console_run {
-    FILE *converted = nullptr;    // standard output through iconv, at a non-GBK terminal
+    FILE *converted = nullptr;    // standard output converted, at a non-GBK or a GB18030 terminal
     bool standard_output = false; // the run writes standard output, closed at its end
     // Set aside at the start and given back when memory runs out, for the
     // small allocations of the way out (the last screen's line, its conversion).
