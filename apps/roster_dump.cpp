@@ -1,6 +1,8 @@
 // roster_dump: prints the records of an archive file.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "dump/dump.h"
 #include "platform/io.h"
@@ -18,10 +20,21 @@ int written(void (*print)(FILE *))
     return 1;
 }
 
+// Memory that cannot be had ends the run as a failure does, without an
+// abort; the line takes no memory.
+[[noreturn]] void out_of_memory()
+{
+    const char line[] = "roster_dump: out of memory\n";
+    io.write(2, line, sizeof line - 1);
+    std::exit(1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    io_start(); // before anything is opened
+    std::set_new_handler(out_of_memory);
     dump_options opts;
     argv = io_arguments(argc, argv);
     switch (parse_options(argc, argv, opts)) {

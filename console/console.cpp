@@ -1,6 +1,8 @@
 // Start and end of a run.
 #include "console/console.h"
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <unistd.h>
 
@@ -17,8 +19,29 @@ namespace {
 struct console_run {
     FILE *converted = nullptr;    // standard output through iconv, at a non-GBK terminal
     bool standard_output = false; // the run writes standard output, closed at its end
+    // Set aside at the start and given back when memory runs out, for the
+    // small allocations of the way out (the last screen's line, its conversion).
+    void *reserve = nullptr;
 };
 console_run run;
+const size_t reserve_size = 1 << 20;
+
+// Memory that cannot be had ends the run as a failure does: one line on
+// standard error, what was printed written out, the terminal as found,
+// status 1; the archive holds the whole records written before. No abort.
+[[noreturn]] void out_of_memory()
+{
+    static bool ending = false;
+    if (ending) { // out of memory again on the way out: the terminal at least
+        terminal_restore();
+        _exit(1);
+    }
+    ending = true;
+    std::free(run.reserve);
+    run.reserve = nullptr;
+    con_out_of_memory();
+    std::exit(con_close());
+}
 
 // Whether GBK holds what the terminal sends: everything at a GBK terminal,
 // not the four-byte characters of GB18030, and at any other terminal what
@@ -39,6 +62,7 @@ void con_reset()
 {
     if (run.converted)
         fclose(run.converted);
+    std::free(run.reserve);
     run = console_run();
     platform_reset();
     source_reset_fd(-1);
@@ -48,9 +72,11 @@ void con_reset()
 
 void con_open(const char *program)
 {
+    io_start(); // first: nothing may be opened before it
     con_reset();
     con_name(program);
-    io_start();
+    run.reserve = std::malloc(reserve_size);
+    std::set_new_handler(out_of_memory);
     run.standard_output = true;
     source_reset_fd(STDIN_FILENO);
     bool keyboard = io.is_terminal(STDIN_FILENO);

@@ -27,10 +27,13 @@
 #include "console/readers/readers.h"
 
 // Start-up and shutdown. con_open reads standard input and writes standard
-// output; con_open_memory reads the given bytes and writes to `sink` (tests
-// and fuzzing run whole dialogues in-process this way). con_close writes
-// out what is buffered, resets the console (con_reset: the terminal as
-// found) and returns the exit status.
+// output; it is the program's first call (io_start: the standard
+// descriptors held), and from it on memory that cannot be had ends the run
+// as a failure does ("<program>: out of memory", status 1, through
+// con_close). con_open_memory reads the given bytes and writes to `sink`
+// (tests and fuzzing run whole dialogues in-process this way). con_close
+// writes out what is buffered, resets the console (con_reset: the terminal
+// as found) and returns the exit status.
 void con_open(const char *program);
 void con_open_memory(const char *data, size_t size, FILE *sink);
 int con_close();

@@ -28,10 +28,16 @@ struct io_table {
     int (*truncate)(int fd, long long size);
 };
 
-// What the process needs before its first call: a write past the file-size
-// limit (ulimit -f) then fails with EFBIG, so that the archive writer takes
-// a torn record back and the failure is reported, instead of the program
-// being killed with SIGXFSZ on POSIX.
+// What the process needs before its first call, and before it opens
+// anything. Each of the standard descriptors 0, 1, 2 that the program was
+// started without is opened on the null device, so that no file of the
+// program's takes its number (a message for standard error would land in
+// the archive), and the wrong way round, so that it still fails as a
+// closed one does: a read of standard input or a write of standard output
+// with EBADF, a write of standard error silently. And a write past the
+// file-size limit (ulimit -f) then fails with EFBIG, so that the archive
+// writer takes a torn record back and the failure is reported, instead of
+// the program being killed with SIGXFSZ on POSIX.
 void io_start();
 
 // The table in use; starts as the platform's.

@@ -3,25 +3,12 @@
 // compiled to GBK); u8 literals are what a UTF-8 terminal sends.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 #include "console/input/line_editor.h"
 #include "platform/charset.h"
 #include "screen_model.h"
+#include "terminal_session.h"
 
 namespace {
-
-std::string convert(const char *to, const char *from, const std::string &text)
-{
-    iconv_t cd = iconv_open(to, from);
-    std::string out(text.size() * 2 + 8, '\0');
-    char *in = const_cast<char *>(text.data()), *o = &out[0];
-    size_t in_left = text.size(), out_left = out.size();
-    iconv(cd, &in, &in_left, &o, &out_left);
-    iconv_close(cd);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 const std::string left = "\x1b[D", right = "\x1b[C", up = "\x1b[A", down = "\x1b[B";
 const std::string home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", bs = "\x7f";
@@ -226,7 +213,7 @@ std::string as_sent(const std::string &screen)
 // the terminal's charset.
 std::string drawn(typed_charset cs, const std::string &bytes)
 {
-    return cs == TYPED_UTF8 ? bytes : convert("UTF-8", "GBK", bytes);
+    return cs == TYPED_UTF8 ? bytes : gbk_to_utf8(bytes);
 }
 
 void expect_drawn(const wrapping &w, const line_editor &e, const screen_model &m)
@@ -440,8 +427,8 @@ TEST(line_editor, word_kill_transpose_insert_and_clear_keys)
             for (const wrapping &w : widths) {
                 SCOPED_TRACE(std::string(cs == TYPED_UTF8 ? "UTF-8: " : "GBK: ") + c.what + ", width " +
                              std::to_string(w.width) + ", prompt " + std::to_string(w.start));
-                std::string keys = cs == TYPED_UTF8 ? c.keys : convert("GBK", "UTF-8", c.keys);
-                std::string stored = cs == TYPED_UTF8 ? c.stored : convert("GBK", "UTF-8", c.stored);
+                std::string keys = cs == TYPED_UTF8 ? c.keys : utf8_to_gbk(c.keys);
+                std::string stored = cs == TYPED_UTF8 ? c.stored : utf8_to_gbk(c.stored);
                 EXPECT_EQ(edit_on_screen(w, keys, cs), stored);
             }
         }

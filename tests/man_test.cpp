@@ -114,6 +114,39 @@ TEST(man_pages, layout_tables_match_the_layout_code)
     }
 }
 
+// The section of a page's source from its heading to the next one.
+std::string section_of(const std::string &source, const std::string &heading)
+{
+    size_t from = source.find(".SH " + heading + "\n");
+    if (from == std::string::npos)
+        return "";
+    size_t to = source.find("\n.SH ", from + 1);
+    return source.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// Every way a run ends with status 1 is in EXIT STATUS; the dialogue
+// programs' NOTES give the lines on standard error, and say what a closed
+// standard descriptor and an ending signal do.
+TEST(man_pages, exit_status_and_notes_name_input_errors_and_memory)
+{
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.program);
+        std::string source = read_file(man_dir + p.program + ".1");
+        std::string status = section_of(source, "EXIT STATUS"), notes = section_of(source, "NOTES");
+        if (!p.layout) { // roster_dump
+            EXPECT_NE(status.find("memory ran out"), std::string::npos);
+            EXPECT_NE(status.find("roster_dump: out of memory"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(status.find("when standard input could not be read (a read error,"), std::string::npos);
+        EXPECT_NE(status.find("and when memory ran out."), std::string::npos);
+        EXPECT_NE(notes.find(std::string(p.program) + ": standard input: Is a directory\n"), std::string::npos);
+        EXPECT_NE(notes.find(std::string(p.program) + ": out of memory\n"), std::string::npos);
+        EXPECT_NE(notes.find("Bad file descriptor"), std::string::npos);
+        EXPECT_NE(notes.find("every signal that ends the program and can be caught"), std::string::npos);
+    }
+}
+
 // The dialogue pages list every key the line editor binds, each on a key
 // line of the table, and the four tables are the same.
 TEST(man_pages, the_key_table_lists_every_editing_key)

@@ -58,8 +58,11 @@ bool refill()
     size_t old = src.ahead.size();
     src.ahead.resize(old + chunk);
     std::ptrdiff_t n = read_some(&src.ahead[old], chunk);
+    int error = errno;
     src.ahead.resize(old + (n > 0 ? size_t(n) : 0));
     if (n <= 0) {
+        if (n < 0)
+            con_input_failed(error); // not its end: a failure
         src.ended = true;
         return false;
     }

@@ -1,5 +1,7 @@
 #include "console/output/stop.h"
 
+#include <cstring>
+
 #include "platform/io.h"
 
 stop_state run_stop;
@@ -40,6 +42,27 @@ void con_warn(const char *what)
 void con_fail(const char *what)
 {
     con_warn(what);
+    con_stop(1);
+    run_stop.status = 1;
+}
+
+void con_input_failed(int error)
+{
+    io_error_message("%s: standard input: %s\n", program, io_reason(error).c_str());
+    con_stop(1);
+    run_stop.status = 1;
+}
+
+void con_out_of_memory()
+{
+    char line[128];
+    const char what[] = ": out of memory\n";
+    size_t name = std::strlen(program);
+    if (name > sizeof line - sizeof what)
+        name = sizeof line - sizeof what;
+    std::memcpy(line, program, name);
+    std::memcpy(line + name, what, sizeof what - 1);
+    io.write(2, line, name + sizeof what - 1);
     con_stop(1);
     run_stop.status = 1;
 }

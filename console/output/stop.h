@@ -28,3 +28,9 @@ void con_warn(const char *what);
 // A failure the user must hear of: "<program>: <what>" on standard error,
 // and the run stopped with status 1, also when it had stopped already.
 void con_fail(const char *what);
+// Standard input failed with `error` (not its end, which stops the run with
+// status 0): "<program>: standard input: <reason>", status 1.
+void con_input_failed(int error);
+// Memory could not be had: "<program>: out of memory", status 1. Allocates
+// nothing: it is called when there is nothing to allocate.
+void con_out_of_memory();

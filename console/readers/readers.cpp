@@ -177,5 +177,14 @@ bool read_char(int &c)
         return false;
     }
     line_take();
+    // A Chinese answer is one character: its trail byte is taken with it,
+    // never left to be read as the next answer.
+    if (is_gbk_lead(c)) {
+        int trail = current_line.pos < current_line.size
+                        ? static_cast<unsigned char>(current_line.data[current_line.pos])
+                        : -1;
+        if (is_gbk_trail(trail))
+            line_take();
+    }
     return true;
 }

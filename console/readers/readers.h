@@ -29,5 +29,6 @@ bool read_word_at(size_t width, word_view &word);
 // with one or it does not fit; the rest of that line is then discarded.
 read_result read_lld(long long &value);
 read_result read_int(int &value);
-// One byte, as getchar.
+// One character, as getchar reads one byte: `c` is its first byte; a GBK
+// pair is taken whole.
 bool read_char(int &c);

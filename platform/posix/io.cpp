@@ -31,8 +31,7 @@ std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
         return ::write(fd, from, size);
     sigset_t ending, was;
     sigemptyset(&ending);
-    for (int sig : ending_signals)
-        sigaddset(&ending, sig);
+    each_ending_signal([&ending](int sig) { sigaddset(&ending, sig); });
     sigprocmask(SIG_BLOCK, &ending, &was);
     std::ptrdiff_t n = ::write(fd, from, size);
     int saved = errno;
@@ -96,6 +95,10 @@ io_table io = posix;
 
 void io_start()
 {
+    // The lowest free number is the one taken: each closed one in turn.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

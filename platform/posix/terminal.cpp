@@ -73,12 +73,14 @@ void on_resize(int)
     term.resized = 1;
 }
 
-// A signal the program was started with ignored (nohup, a background job)
-// stays ignored.
-bool catch_unless_ignored(int sig, void (*handler)(int))
+// Only a signal left to its default is caught: one the program was started
+// with ignored (nohup, a background job) stays ignored, SIGXFSZ that
+// io_start ignores too, and one that has a handler already (the profiler's
+// SIGPROF in roster_full, a sanitizer's SIGSEGV) keeps it.
+bool catch_if_default(int sig, void (*handler)(int))
 {
     struct sigaction old;
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+    if (sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)
         return false;
     set_handler(sig, handler);
     return true;
@@ -103,9 +105,8 @@ bool terminal_open(int fd)
     term.raw.c_cc[VTIME] = 0;
     if (!handlers_installed) {
         handlers_installed = true;
-        for (int sig : ending_signals)
-            catch_unless_ignored(sig, on_signal);
-        catching_suspend = catch_unless_ignored(SIGTSTP, on_signal);
+        each_ending_signal([](int sig) { catch_if_default(sig, on_signal); });
+        catching_suspend = catch_if_default(SIGTSTP, on_signal);
         set_handler(SIGCONT, on_resume);
         set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);

@@ -22,6 +22,15 @@
 
 namespace {
 
+// The standard descriptors the program was started without, held on NUL
+// (binary_standard_streams): they fail as closed ones.
+bool started_closed[3];
+
+bool closed_at_start(int fd)
+{
+    return fd >= 0 && fd <= 2 && started_closed[fd];
+}
+
 HANDLE handle_of(int fd)
 {
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -76,6 +85,8 @@ bool is_folder(HANDLE h)
 
 std::ptrdiff_t windows_read(int fd, void *to, std::size_t size)
 {
+    if (closed_at_start(fd))
+        return fail(EBADF);
     HANDLE h = handle_of(fd);
     if (is_console(h))
         return console_read(h, to, size);
@@ -92,6 +103,8 @@ std::ptrdiff_t windows_read(int fd, void *to, std::size_t size)
 
 std::ptrdiff_t windows_write(int fd, const void *from, std::size_t size)
 {
+    if (closed_at_start(fd))
+        return fail(EBADF);
     HANDLE h = handle_of(fd);
     if (is_console(h))
         return console_write(fd, h, from, size);
@@ -190,11 +203,24 @@ int windows_truncate(int fd, long long size)
     return ok ? 0 : fail(errno_of(code), code);
 }
 
-// Before main: the bytes of a pipe or a file pass unchanged both ways, as
-// on POSIX, also for what is written through the C runtime (roster_dump's
-// messages on standard error).
+// Before main, before anything is opened: a standard descriptor the program
+// was started without is held on NUL, the wrong way round (as io_start on
+// POSIX), so that no file takes its number. Then the bytes of a pipe or a
+// file pass unchanged both ways, as on POSIX, also for what is written
+// through the C runtime (roster_dump's messages on standard error).
 bool binary_standard_streams()
 {
+    for (int fd = 0; fd <= 2; ++fd) {
+        intptr_t h = _get_osfhandle(fd);
+        if (h != -1 && h != -2 && h != 0)
+            continue;
+        started_closed[fd] = true;
+        int null = _open("NUL", fd == 0 ? _O_WRONLY : _O_RDONLY);
+        if (null >= 0 && null != fd) {
+            _dup2(null, fd);
+            _close(null);
+        }
+    }
     for (int fd = 0; fd <= 2; ++fd)
         _setmode(fd, _O_BINARY);
     return true;
@@ -209,7 +235,8 @@ constexpr io_table windows = {
 
 [[maybe_unused]] const bool binary_streams = binary_standard_streams();
 
-// Windows has no file-size signal: a write past a quota simply fails.
+// Windows has no file-size signal: a write past a quota simply fails. The
+// standard descriptors were seen to before main.
 void io_start() {}
 const io_table system_io = windows;
 io_table io = windows;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "archive_bytes.h"
+#include "early_records.h"
 #include "typed_answers.h"
 
 namespace robust {
@@ -21,5 +22,11 @@ const program programs[] = {
     {"roster_entry", ROSTER_ENTRY, EARLY_ENTRY, early_expect::entry_size},
     {"roster_first", ROSTER_FIRST, EARLY_FIRST, early_expect::first_size},
 };
+
+// What a program of kind `k` shows first: its menu.
+inline std::string first_screen(kind k)
+{
+    return k == FULL ? transcript::menu() : k == EARLY_ENTRY ? early_expect::entry_menu() : early_expect::first_menu();
+}
 
 } // namespace robust

@@ -48,23 +48,25 @@ bool read_screen(terminal_session &s, int ms)
 
 // The program's own process group becomes the terminal's foreground, as a
 // shell with job control sets it up, so that Ctrl-Z can stop it.
-[[noreturn]] void run_program_job(const char *program)
+[[noreturn]] void run_program_job(const char *program, const std::function<void()> &in_child)
 {
     setpgid(0, 0);
     signal(SIGTTOU, SIG_IGN);
     tcsetpgrp(STDIN_FILENO, getpgrp());
     signal(SIGTTOU, SIG_DFL);
+    if (in_child)
+        in_child();
     execl(program, program, static_cast<char *>(nullptr));
     _exit(127);
 }
 
 // The session leader: starts the program, tells its pid and passes on how it ended.
-[[noreturn]] void run_shell(const char *program, int report)
+[[noreturn]] void run_shell(const char *program, int report, const std::function<void()> &in_child)
 {
     pid_t pid = fork();
     if (pid == 0) {
         close(report);
-        run_program_job(program);
+        run_program_job(program, in_child);
     }
     setpgid(pid, pid);
     (void)!write(report, &pid, sizeof pid);
@@ -117,7 +119,7 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
             _exit(127);
         setenv("LC_ALL", locale, 1);
         setenv("LANG", locale, 1);
-        run_shell(program, report[1]);
+        run_shell(program, report[1], s.in_child);
     }
     close(report[1]);
     pollfd p = {report[0], POLLIN, 0};

@@ -2,6 +2,7 @@
 // it: the test types bytes, reads the screen and inspects the terminal's
 // modes. Every wait has a time limit, so a program that hangs fails the test.
 #pragma once
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <termios.h>
@@ -16,6 +17,7 @@ struct terminal_session {
     temp_dir dir;       // working directory with the archive
     std::string screen; // every byte the terminal showed, as it came
     termios found{};    // the modes before the program started
+    std::function<void()> in_child; // run in the program's process just before it starts (a limit...)
     bool ended = false;
     int status = -1;    // exit status, or -1 when ended by a signal
     int signal = 0;

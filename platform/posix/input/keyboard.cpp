@@ -51,6 +51,9 @@ bool read_typed(int ms)
         n = io.read(kb.fd, bytes, sizeof bytes);
     while (n < 0 && errno == EINTR);
     if (n <= 0) {
+        // EIO: the terminal has gone (hung up), its end; any other error fails.
+        if (n < 0 && errno != EIO)
+            con_input_failed(errno);
         kb.closed = true;
         return false;
     }
