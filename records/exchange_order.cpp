@@ -63,11 +63,12 @@
 //   first member keeps list order; a number that occurs once needs no work.
 //
 // THE COST. Per group, the counts k come from how many smaller records lie
-// before each member (one walk of the list over a Fenwick tree, below). The
-// rotations are never made: R is kept as a line and the offset at which it
-// starts in it, so a rotation moves the offset and an append is an insert
-// at a known place; the inserts are placed at the end all at once, played
-// backwards over a Fenwick tree of free slots. The literal exchange sort
+// before each member (one walk of the list over counts kept in blocks, a
+// Fenwick tree over the blocks, below). The rotations are never made: R is
+// kept as a line and the offset at which it starts in it, so a rotation
+// moves the offset and an append is an insert at a known place; the inserts
+// are placed at the end all at once, played backwards over a Fenwick tree of
+// free slots. The literal exchange sort
 // stays in tests/sorting_test.cpp as the reference.
 #include "records/exchange_order.h"
 
@@ -126,6 +127,34 @@ struct fenwick {
             k -= t * take;
         }
         return sort_index(pos);
+    }
+};
+
+// Counts over coordinates 0..n-1, added in random order: a Fenwick tree
+// over blocks of them, small enough to stay cached, and within each block
+// the counts before each coordinate, one cache line. An add then touches one
+// line of memory out of the cache, where a tree over the coordinates
+// touches several.
+struct block_counts {
+    static const sort_index block = 16; // one cache line of counts
+    scratch<sort_index> within;         // the block's counts before each position
+    fenwick blocks;
+
+    explicit block_counts(sort_index n) : within(std::size_t(n / block + 1) * block, 0)
+    {
+        blocks.clear(n / block + 1);
+    }
+    void add(sort_index pos)
+    {
+        sort_index *line = &within[pos - pos % block];
+        for (sort_index j = 0; j < block; ++j) // without branches, in a few vector steps
+            line[j] += j > pos % block;
+        blocks.add(pos / block);
+    }
+    // The count over the positions before `pos`.
+    sort_index before(sort_index pos) const
+    {
+        return blocks.before(pos / block) + within[pos];
     }
 };
 
@@ -227,8 +256,7 @@ void order_ties(scratch<keyed> &sorted)
 
     // Smaller numbers before each member, written over its coordinate.
     {
-        fenwick seen;
-        seen.clear(coordinates);
+        block_counts seen(coordinates);
         for (sort_index p = 0; p < n; ++p) {
             sort_index c = coordinate[p] & ~member;
             if (c >= coordinates)

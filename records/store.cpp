@@ -108,18 +108,38 @@ using reading = packed_cursor<const char>;
 using writing = packed_cursor<char>;
 
 // Each field by its kind: a number (long long or int) as its bytes, a text
-// as its length byte and its bytes.
+// as its length byte and, unless they are copied with the others in one go
+// (store), its bytes.
 template <typename number>
-void pack(writing &at, number value)
+void pack(writing &at, number value, bool)
 {
     std::memcpy(at.number, &value, sizeof value);
     at.number += sizeof value;
 }
-void pack(writing &at, const word_view &t)
+void pack(writing &at, const word_view &t, bool with_bytes)
 {
     *at.length++ = static_cast<char>(t.size | (t.nul ? has_nul : 0));
-    std::memcpy(at.text, t.data, t.size);
+    if (with_bytes)
+        std::memcpy(at.text, t.data, t.size);
     at.text += t.size;
+}
+
+// The texts' bytes as one run, while each text begins where the one before
+// it ends.
+struct text_run {
+    const char *begin = nullptr, *end = nullptr;
+    bool joined = true;
+};
+template <typename number>
+void follow(text_run &, number)
+{
+}
+void follow(text_run &run, const word_view &t)
+{
+    if (!run.begin)
+        run.begin = run.end = t.data;
+    run.joined = run.joined && t.data == run.end;
+    run.end = t.data + t.size;
 }
 
 template <typename number>
@@ -187,9 +207,18 @@ record_index store(roster &list, const typed_record &rec)
 #define TEXT_BYTES(member, kind, width, label) bytes += text_bytes(rec.member);
     STUDENT_FIELDS(TEXT_BYTES)
 #undef TEXT_BYTES
+    // The entry's answers lie one after another (create.cpp): their bytes
+    // are then copied in one go, as a call of memcpy for each short text
+    // costs more than the copy.
+    text_run run;
+#define FOLLOW(member, kind, width, label) follow(run, rec.member);
+    STUDENT_FIELDS(FOLLOW)
+#undef FOLLOW
     record_index at;
     writing to(make_room(list, rounded(bytes), at));
-#define PACK(member, kind, width, label) pack(to, rec.member);
+    if (run.joined && run.end != run.begin)
+        std::memcpy(to.text, run.begin, std::size_t(run.end - run.begin));
+#define PACK(member, kind, width, label) pack(to, rec.member, !run.joined);
     STUDENT_FIELDS(PACK)
 #undef PACK
     return at;

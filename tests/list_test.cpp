@@ -136,6 +136,61 @@ TEST(record_list, records_come_back_as_they_were_stored)
     EXPECT_EQ(std::string(block.begin(), block.end()), full_record(tom));
 }
 
+// A record as typed, its texts either one after another in one buffer (as
+// the entry keeps its answers, copied in one go) or apart: stored the same.
+TEST(record_list, texts_one_after_another_or_apart_store_the_same_bytes)
+{
+    const student cases[] = {
+        with(17, 20, "Tom", 3, "Road1"),
+        with(1, 2, "", 0, ""),
+        with(3, 4, "ab\0cd", 5, std::string(99, 'a').c_str()),
+        with(-1, 0, "\xd5\xc5\xc8\xfd", 4, "\xb1\xb1\xbe\xa9"),
+    };
+    // The text of a field up to its last byte that is not NUL, as typed.
+    auto typed = [](const char *field, size_t width) {
+        size_t n = width;
+        while (n > 0 && field[n - 1] == '\0')
+            --n;
+        return word_view{field, n, std::memchr(field, 0, n) != nullptr};
+    };
+    for (const student &s : cases) {
+        SCOPED_TRACE(s.num);
+        typed_record apart = {s.num, typed(s.name, sizeof s.name), s.age, typed(s.sex, sizeof s.sex),
+                              typed(s.birthday, sizeof s.birthday), typed(s.tel, sizeof s.tel),
+                              typed(s.email, sizeof s.email), typed(s.addr, sizeof s.addr)};
+        // In one buffer; `gap` bytes before the address break the run.
+        for (size_t gap : {0, 1}) {
+            SCOPED_TRACE(gap);
+            std::string buffer;
+            for (const word_view *t : {&apart.name, &apart.sex, &apart.birthday, &apart.tel, &apart.email})
+                buffer.append(t->data, t->size);
+            buffer.append(gap, 'x');
+            buffer.append(apart.addr.data, apart.addr.size);
+            typed_record joined = apart;
+            const char *at = buffer.data();
+            for (word_view *t :
+                 {&joined.name, &joined.sex, &joined.birthday, &joined.tel, &joined.email, &joined.addr}) {
+                if (t == &joined.addr)
+                    at += gap;
+                t->data = at;
+                at += t->size;
+            }
+            roster list;
+            record_index one = store(list, apart), other = store(list, joined);
+            student a, b;
+            unpack(list, one, a);
+            unpack(list, other, b);
+            EXPECT_EQ(bytes(a), bytes(s));
+            EXPECT_EQ(bytes(b), bytes(s));
+            std::vector<unsigned char> block_a(full_layout.size), block_b(full_layout.size);
+            encode_archived(list, one, block_a.data());
+            encode_archived(list, other, block_b.data());
+            EXPECT_EQ(block_a, block_b);
+            EXPECT_EQ(text(view(list, other).name), text(view(list, one).name));
+        }
+    }
+}
+
 // The archive's layout holds each field of the record in the record's order
 // and width, then the list link: a field that the record has and the layout
 // lacks would never reach the archive.
