@@ -1,6 +1,7 @@
 // The GBK byte rules: a two-byte character is a lead byte and a trail byte;
 // every other byte stands alone.
 #pragma once
+#include <cstddef>
 
 constexpr unsigned char gbk_lead_min = 0x81, gbk_lead_max = 0xfe;
 constexpr unsigned char gbk_trail_min = 0x40, gbk_trail_max = 0xfe, gbk_trail_gap = 0x7f;
@@ -13,4 +14,10 @@ constexpr bool is_gbk_lead(int c)
 constexpr bool is_gbk_trail(int c)
 {
     return c >= gbk_trail_min && c <= gbk_trail_max && c != gbk_trail_gap;
+}
+
+// Whether s[i] starts a two-byte character within the size bytes of s.
+constexpr bool is_gbk_pair_at(const unsigned char *s, std::size_t size, std::size_t i)
+{
+    return is_gbk_lead(s[i]) && i + 1 < size && is_gbk_trail(s[i + 1]);
 }

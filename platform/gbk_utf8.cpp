@@ -115,7 +115,7 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
             continue;
         }
         // A pair is one character whether or not anything maps it.
-        size_t len = c == 0x80 || !is_gbk_lead(c) || i + 1 == size || !is_gbk_trail(s[i + 1]) ? 1 : 2;
+        size_t len = is_gbk_pair_at(s, size, i) ? 2 : 1;
         const utf8_char *u = c == 0x80 ? &t.euro : len == 2 ? &t.pairs[index_of(c, s[i + 1])] : nullptr;
         if (u && u->len > 0) {
             for (unsigned k = 0; k < u->len; ++k)

@@ -200,7 +200,7 @@ void screen_layout(int width, int &rows, int &column)
         }
         if (c < 0x20 || c == 0x7f)
             continue;
-        if (is_gbk_lead(c) && i + 1 < text.size() && is_gbk_trail(static_cast<unsigned char>(text[i + 1]))) {
+        if (is_gbk_pair_at(reinterpret_cast<const unsigned char *>(text.data()), text.size(), i)) {
             w = gbk_pair_width(c, static_cast<unsigned char>(text[i + 1]));
             ++i;
         }

@@ -82,7 +82,7 @@ void gbk_to_gb18030(const char *from, size_t size, std::string &to)
 {
     const unsigned char *s = reinterpret_cast<const unsigned char *>(from);
     for (size_t i = 0; i < size; ++i) {
-        if (is_gbk_lead(s[i]) && i + 1 < size && is_gbk_trail(s[i + 1])) {
+        if (is_gbk_pair_at(s, size, i)) {
             to.append(from + i, 2);
             ++i;
         } else if (s[i] == 0x80) {
