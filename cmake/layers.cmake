@@ -4,14 +4,17 @@
 # sources, the fuzz build from GBK copies of them. ROSTER_PLATFORM names
 # the platform's backend folder.
 #
-# The platform layer (platform/): the I/O table, the terminal, the charset
-# conversions behind platform-neutral headers. A backend's keyboard
-# (platform/<backend>/input/) belongs to the console's input layer: it
-# reads keys and answers with the console's key decoding and line editor.
-roster_library(roster_platform FOLDERS platform platform/${ROSTER_PLATFORM})
-roster_library(roster_encoding FOLDERS console/encoding USES roster_platform)
-roster_library(roster_console FOLDERS console console/output console/input console/readers
-  platform/${ROSTER_PLATFORM}/input USES roster_encoding)
+# The encoding (encoding/): the pure text rules, GBK's bytes, its table to
+# UTF-8, the columns a character takes, the character sets a terminal
+# works in; they include nothing of the other layers. The platform layer
+# (platform/): every call to the system, behind platform-neutral headers:
+# the I/O table, the terminal, the keyboard's bytes and events, the charset
+# conversions, the locale. The console (console/) reads keys and edits
+# answers over what the platform gives.
+roster_library(roster_encoding FOLDERS encoding)
+roster_library(roster_platform FOLDERS platform platform/${ROSTER_PLATFORM} USES roster_encoding)
+roster_library(roster_console FOLDERS console console/encoding console/output console/input
+  console/readers platform/${ROSTER_PLATFORM}/input USES roster_platform)
 roster_library(roster_archive FOLDERS archive USES roster_platform)
 roster_library(roster_records FOLDERS records USES roster_archive roster_console PROFILED)
 roster_library(roster_shell FOLDERS shell USES roster_records PROFILED)

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/encoding/terminal_charset.h"
+#include "encoding/terminal_charset.h"
 #include "console/input/source.h"
 #include "platform/charset.h"
 #include "platform/io.h"

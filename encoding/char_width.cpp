@@ -2,7 +2,7 @@
 // (2.36, Unicode 15) under a UTF-8 locale, folded into ranges: a test holds
 // them against the wcwidth of the machine it runs on and prints the tables
 // anew when they differ.
-#include "console/encoding/char_width.h"
+#include "encoding/char_width.h"
 
 #include <cstddef>
 

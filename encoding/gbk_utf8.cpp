@@ -1,10 +1,9 @@
-#include "platform/gbk_utf8.h"
+#include "encoding/gbk_utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/charset.h"
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ size_t index_of(unsigned char lead, unsigned char trail)
 }
 
 // One GBK character; c.len stays 0 when it maps to nothing.
-void convert(gbk_utf8_conversion &conv, const char *gbk, size_t size, utf8_char &c)
+void convert(gbk_char_converter conv, void *with, const char *gbk, size_t size, utf8_char &c)
 {
-    c.len = static_cast<unsigned char>(gbk_char_to_utf8(conv, gbk, size, c.bytes));
+    c.len = static_cast<unsigned char>(conv(with, gbk, size, c.bytes));
 }
 
 // The codes the code page maps to the private use area, where the system's
@@ -67,32 +66,19 @@ void fill_private_use(gbk_table &t)
         }
 }
 
-bool fill(gbk_table &t)
+} // namespace
+
+void gbk_table_fill(gbk_table &t, gbk_char_converter conv, void *with)
 {
-    gbk_utf8_conversion cd;
-    if (!gbk_utf8_open(cd))
-        return false;
-    convert(cd, "\x80", 1, t.euro);
+    convert(conv, with, "\x80", 1, t.euro);
     t.pairs.assign(index_of(gbk_lead_max, 0xff) + 1, utf8_char{0, {}});
     for (unsigned lead = gbk_lead_min; lead <= gbk_lead_max; ++lead) {
         for (unsigned trail = gbk_trail_min; trail <= gbk_trail_max; ++trail) {
             const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            convert(cd, in, sizeof in, t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))]);
+            convert(conv, with, in, sizeof in, t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))]);
         }
     }
     fill_private_use(t);
-    return true;
-}
-
-} // namespace
-
-const gbk_table *gbk_utf8_table()
-{
-    // Filled at the first use and never changed: read-only state that the
-    // screen and roster_dump share.
-    static gbk_table table;
-    static const bool filled = fill(table);
-    return filled ? &table : nullptr;
 }
 
 size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)

@@ -3,8 +3,8 @@
 // roster_dump, the same on every platform. 0x80 is the euro sign; the codes
 // GBK leaves to the user and to later use map to the private use area as
 // the code page maps them (AA A1 to U+E000, D7 FA to U+E810). Filled once
-// by the platform's conversion (platform/charset.h): a million records
-// convert in a fraction of the time that iconv takes byte by byte.
+// through the platform's conversion (platform/gbk_utf8.h): a million
+// records convert in a fraction of the time that iconv takes byte by byte.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -19,9 +19,12 @@ struct gbk_table {
     utf8_char euro{};             // the one-byte 0x80 of the GBK code page
 };
 
-// The table, filled by the first call; null (errno says why) when the
-// platform has no GBK to UTF-8 conversion.
-const gbk_table *gbk_utf8_table();
+// One GBK character [gbk, gbk + size) in UTF-8, in `to`, which has room for
+// four: how many bytes, 0 when it maps to nothing. `with`: the converter's own.
+using gbk_char_converter = size_t (*)(void *with, const char *gbk, size_t size, char *to);
+// Every character as `conv` maps it, and the code page's private use
+// character where it maps none.
+void gbk_table_fill(gbk_table &t, gbk_char_converter conv, void *with);
 
 // Converts `size` bytes into `to`, which has room for 3 * size bytes (the
 // euro sign, one byte in GBK, takes three in UTF-8). A lead byte and a

@@ -1,10 +1,7 @@
-#include "console/encoding/terminal_charset.h"
+#include "encoding/terminal_charset.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
-
-#include "platform/charset.h"
 
 namespace {
 
@@ -50,14 +47,6 @@ std::string terminal_charset(const char *lc_all, const char *lc_ctype, const cha
         return codeset;
     const char *gbk = gbk_family_name(codeset_named(first_set(lc_all, lc_ctype, lang)));
     return gbk ? gbk : "UTF-8";
-}
-
-std::string terminal_charset_here()
-{
-    std::string codeset;
-    bool installed = locale_codeset(codeset);
-    return terminal_charset(getenv("LC_ALL"), getenv("LC_CTYPE"), getenv("LANG"),
-                            installed ? codeset.c_str() : nullptr);
 }
 
 const char *gbk_family_name(const std::string &charset)

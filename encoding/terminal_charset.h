@@ -1,8 +1,9 @@
-// The character set a terminal works in, from the locale the user set.
+// The character set a terminal works in, from the locale the user set
+// (platform/charset.h asks the environment and the installed locales).
 #pragma once
 #include <string>
 
-#include "console/encoding/typed_chars.h"
+#include "encoding/typed_chars.h"
 
 // `lc_all`, `lc_ctype`, `lang`: the environment's values, null when unset;
 // the first one set and not empty names the locale. `codeset`: the
@@ -13,8 +14,6 @@
 // the C locale would show every Chinese character as "??".
 std::string terminal_charset(const char *lc_all, const char *lc_ctype, const char *lang,
                              const char *codeset);
-// The same for this process: its environment and the installed locales.
-std::string terminal_charset_here();
 
 // GBK and the character sets that show its bytes as they are: GB2312 (a
 // part of it), CP936 (its code page) and GB18030 (GBK and four-byte

@@ -1,7 +1,7 @@
-#include "console/encoding/typed_chars.h"
+#include "encoding/typed_chars.h"
 
-#include "console/encoding/char_width.h"
-#include "platform/gbk.h"
+#include "encoding/char_width.h"
+#include "encoding/gbk.h"
 
 namespace {
 

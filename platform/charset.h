@@ -12,6 +12,9 @@
 // is not installed. The process's own locale is left as it was. On
 // Windows CP936: the console shows GBK as it is.
 bool locale_codeset(std::string &codeset);
+// The character set the terminal works in (encoding/terminal_charset.h),
+// from this process's environment and the installed locales.
+std::string terminal_charset_here();
 
 // A stream that writes to `fd`, converting from GBK to `charset`; a GBK
 // character split between two flushes is held back until it is whole.

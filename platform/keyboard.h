@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/encoding/typed_chars.h"
+#include "encoding/typed_chars.h"
 
 // Reads `fd`, a terminal in raw mode whose characters are made as `cs` makes
 // them. `holds`: whether GBK holds a typed character (null: every one);

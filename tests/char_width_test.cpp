@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "console/encoding/char_width.h"
-#include "console/encoding/typed_chars.h"
+#include "encoding/char_width.h"
+#include "encoding/typed_chars.h"
 
 namespace {
 

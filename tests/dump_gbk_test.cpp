@@ -9,7 +9,7 @@
 
 #include "archive_bytes.h"
 #include "platform/charset.h"
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 #include "run_dump.h"
 #include "temp_dir.h"
 

@@ -14,7 +14,7 @@
 
 #include "console/console.h"
 #include "console/input/source.h"
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 #include "platform/io.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 #include "run_program.h"
 #include "terminal_session.h"
 #include "transcript.h"

@@ -1,7 +1,7 @@
 // The terminal's character set from the locale values, installed or not.
 #include <gtest/gtest.h>
 
-#include "console/encoding/terminal_charset.h"
+#include "encoding/terminal_charset.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "archive_bytes.h"
-#include "console/encoding/terminal_charset.h"
+#include "encoding/terminal_charset.h"
 #include "platform/charset.h"
 #include "run_program.h"
 #include "students.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/encoding/typed_chars.h"
+#include "encoding/typed_chars.h"
 #include "console/input/typed_keys.h"
 
 struct line_editor {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "console/encoding/typed_chars.h"
+#include "encoding/typed_chars.h"
 
 enum typed_key_code {
     TYPED_CHAR,     // a character, one byte or more; `valid` false: no character at all

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/encoding/char_width.h"
-#include "platform/gbk.h"
+#include "encoding/char_width.h"
+#include "encoding/gbk.h"
 #include "platform/io.h"
 #include "platform/terminal.h"
 

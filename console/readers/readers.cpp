@@ -11,7 +11,7 @@
 #include "console/input/byte_runs.h"
 #include "console/input/line.h"
 #include "console/output/stop.h"
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 
 namespace {
 

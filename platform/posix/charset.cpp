@@ -8,7 +8,7 @@
 
 #include <strings.h>
 
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 #include "platform/gbk_utf8.h"
 #include "platform/io.h"
 #include "platform/posix/state.h"

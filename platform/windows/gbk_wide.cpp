@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
 
 namespace {
 
