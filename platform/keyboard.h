@@ -1,26 +1,15 @@
-// The keyboard at a terminal. The terminal is raw for the whole run, so every
-// byte typed comes here and waits, in order, for the read that comes next,
-// whether it was typed slowly, ahead or pasted: a key read takes one key, a
-// line read one answer, edited by the line editor as it is taken.
-//
-// Each backend's keyboard (platform/<backend>/input/) is the one part of the
-// platform layer that stands above the console's encoding and input: it
-// decodes keys with console/input/keys.h, and on POSIX runs the console's
-// line editor. It is built into the console's library, not the platform's.
+// The Windows console's keyboard, for the keyboard of the input layer
+// (platform/windows/input/keyboard.cpp). Both read standard input's console.
 #pragma once
-#include <cstddef>
 #include <string>
 
-#include "encoding/typed_chars.h"
-
-// Reads `fd`, a terminal in raw mode whose characters are made as `cs` makes
-// them. `holds`: whether GBK holds a typed character (null: every one);
-// `convert`: each answer is converted to GBK. Forgets what was typed ahead;
-// the answers' history starts empty.
-void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert);
-// The next key: a byte, KEY_ESC, KEY_OTHER; KEY_ENDED once the terminal has
-// closed.
-int keyboard_key();
-// The next answer and its line feed, in GBK, appended to `to`; false at end
-// of input: Ctrl-D on an empty answer, or the terminal closed.
-bool keyboard_line(std::string &to);
+// One key press as the bytes a terminal sends for it (key_events.h),
+// appended to `bytes`; what is typed after it stays in the console's input.
+// False when the console has closed.
+bool console_read_key(int fd, std::string &bytes);
+// One answer typed with the console's own line input (echo, Left/Right,
+// Backspace by character, Esc clears, Up/Down and F7 history), with what
+// was typed ahead echoed as it starts: appended to `to` in GBK with a line
+// feed. False at end of input: the console closed, or Ctrl-Z typed at the
+// start of the answer (the Windows runtime's end of input).
+bool console_read_line(int fd, std::string &to);
