@@ -14,7 +14,7 @@
 roster_library(roster_encoding FOLDERS encoding)
 roster_library(roster_platform FOLDERS platform platform/${ROSTER_PLATFORM} USES roster_encoding)
 roster_library(roster_console FOLDERS console console/encoding console/output console/input
-  console/readers platform/${ROSTER_PLATFORM}/input USES roster_platform)
+  console/readers USES roster_platform)
 roster_library(roster_archive FOLDERS archive USES roster_platform)
 roster_library(roster_records FOLDERS records USES roster_archive roster_console PROFILED)
 roster_library(roster_shell FOLDERS shell USES roster_records PROFILED)

@@ -1,4 +1,4 @@
-#include "platform/keyboard.h"
+#include "console/input/keyboard.h"
 
 #include <cerrno>
 
@@ -7,6 +7,7 @@
 #include "console/output/output.h"
 #include "platform/charset.h"
 #include "platform/io.h"
+#include "platform/keyboard.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -144,7 +145,7 @@ void redraw_after_signals(line_editor &e)
 // Ctrl-L: the screen cleared, the prompt at its top and the answer after it.
 void clear_and_redraw(line_editor &e)
 {
-    echo(kb.fd, "\x1b[H\x1b[2J");
+    echo_clear_screen(kb.fd);
     reprint_screen_line();
     after_prompt(e);
     std::string screen;
@@ -164,6 +165,18 @@ bool rest_of_key(line_editor *e)
     return wait_typed(key_signals);
 }
 
+// A key press of the system's console: all of its bytes at once, nothing
+// more to wait for. What comes in is GBK, whatever the console's code page.
+int console_key()
+{
+    std::string bytes;
+    if (!console_read_key(kb.fd, bytes))
+        return KEY_ENDED;
+    typed_key k;
+    next_typed_key(TYPED_GBK, bytes.data(), bytes.size(), false, k);
+    return key_code(k, static_cast<unsigned char>(bytes[0]), TYPED_GBK);
+}
+
 } // namespace
 
 void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert)
@@ -177,6 +190,8 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
 
 int keyboard_key()
 {
+    if (terminal_edits_lines())
+        return console_key();
     typed_key k;
     bool more = true;
     for (;;) {
@@ -197,6 +212,8 @@ int keyboard_key()
 
 bool keyboard_line(std::string &to)
 {
+    if (terminal_edits_lines())
+        return console_read_line(kb.fd, to);
     line_editor &e = kb.editor;
     terminal_resumed(); // what happened before the answer has been drawn already
     terminal_resized();

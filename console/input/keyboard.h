@@ -3,10 +3,10 @@
 // whether it was typed slowly, ahead or pasted: a key read takes one key, a
 // line read one answer, edited by the line editor as it is taken.
 //
-// Each backend's keyboard (platform/<backend>/input/) is the one part of the
-// platform layer that stands above the console's encoding and input: it
-// decodes keys with console/input/keys.h, and on POSIX runs the console's
-// line editor. It is built into the console's library, not the platform's.
+// It decodes keys (keys.h) from the bytes the platform reads and runs the
+// line editor over them; where the system's console edits the answers
+// itself (platform/keyboard.h), a key comes from its key events and an
+// answer from its line input.
 #pragma once
 #include <cstddef>
 #include <string>

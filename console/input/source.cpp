@@ -7,7 +7,7 @@
 #include "console/input/byte_runs.h"
 #include "console/output/output.h"
 #include "platform/io.h"
-#include "platform/keyboard.h"
+#include "console/input/keyboard.h"
 
 line_buffer current_line;
 

@@ -23,6 +23,7 @@ output_state output;
 namespace {
 
 const size_t kept_line = 4096;
+const char home_and_erase[] = "\x1b[H\x1b[2J"; // the cursor home, the screen erased
 
 void line_anew()
 {
@@ -160,8 +161,15 @@ void clear_screen()
         output.line_started = false;
         return;
     }
-    // Home, erase the screen, erase the scroll-back.
-    out_text(output.screen ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    if (!output.screen)
+        return out_text("\f");
+    out_text(home_and_erase);
+    out_text("\x1b[3J"); // and the scroll-back
+}
+
+void echo_clear_screen(int fd)
+{
+    echo(fd, home_and_erase);
 }
 
 void echo(int fd, const std::string &bytes)

@@ -62,6 +62,9 @@ inline void out_text(const char *text)
 }
 void con_flush();
 void clear_screen();
+// Ctrl-L in a line read: the terminal `fd`'s screen cleared at once, its
+// scroll-back kept.
+void echo_clear_screen(int fd);
 
 // What a line read shows as it edits an answer (in the terminal's own
 // charset, so never converted): written to the terminal `fd` at once.

@@ -11,7 +11,7 @@
 bool is_console(HANDLE h);
 
 // Reads the console input as lines of the console's own line input
-// (console_keyboard.h); bytes the caller had no room for wait for the next
+// (platform/keyboard.h); bytes the caller had no room for wait for the next
 // read. 0 at end of input.
 std::ptrdiff_t console_read(HANDLE in, void *to, std::size_t size);
 

@@ -6,7 +6,7 @@
 // A held key comes as one event with a repeat count: n presses, each taken
 // by the read that comes next.
 #include "platform/windows/console_io.h"
-#include "platform/windows/console_keyboard.h"
+#include "platform/keyboard.h"
 
 #include <cstring>
 #include <io.h>
@@ -77,6 +77,11 @@ bool is_console(HANDLE h)
 {
     DWORD mode;
     return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
+}
+
+bool terminal_edits_lines()
+{
+    return true;
 }
 
 bool console_read_key(int fd, std::string &bytes)

@@ -3,8 +3,7 @@
 // at exit and when Ctrl-C, Ctrl-Break, closing the window, logging off or
 // shutting down ends the program. A key read needs no mode of its own: it
 // reads key events, which no input mode changes (console_read.cpp). The
-// console, not the program, edits the answers here: the keyboard of the
-// input layer is platform/windows/input/keyboard.cpp.
+// console, not the program, edits the answers here (platform/keyboard.h).
 #include "platform/terminal.h"
 
 #include <cstdlib>

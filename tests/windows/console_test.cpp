@@ -13,10 +13,10 @@
 #include <windows.h>
 
 #include "console/console.h"
+#include "console/input/keyboard.h"
 #include "console/input/keys.h"
 #include "platform/io.h"
 #include "platform/keyboard.h"
-#include "platform/windows/console_keyboard.h"
 #include "shell/screens.h"
 
 namespace {
