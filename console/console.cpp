@@ -10,6 +10,7 @@
 #include "console/input/source.h"
 #include "platform/charset.h"
 #include "platform/io.h"
+#include "platform/process.h"
 #include "platform/reset.h"
 #include "platform/terminal.h"
 
@@ -34,7 +35,7 @@ const size_t reserve_size = 1 << 20;
     static bool ending = false;
     if (ending) { // out of memory again on the way out: the terminal at least
         terminal_restore();
-        _exit(1);
+        end_process_now(1);
     }
     ending = true;
     std::free(run.reserve);

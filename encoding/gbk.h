@@ -21,3 +21,15 @@ constexpr bool is_gbk_pair_at(const unsigned char *s, std::size_t size, std::siz
 {
     return is_gbk_lead(s[i]) && i + 1 < size && is_gbk_trail(s[i + 1]);
 }
+
+// How many bytes the character at s[i] takes within the size bytes of s:
+// two for a lead byte and its trail, else one (a lead byte without a trail
+// stands alone).
+constexpr std::size_t gbk_char_size(const unsigned char *s, std::size_t size, std::size_t i)
+{
+    return is_gbk_pair_at(s, size, i) ? 2 : 1;
+}
+inline std::size_t gbk_char_size(const char *s, std::size_t size, std::size_t i)
+{
+    return gbk_char_size(reinterpret_cast<const unsigned char *>(s), size, i);
+}

@@ -35,6 +35,12 @@ const unsigned short unassigned[][2] = {
     {0xd7fa, 0xd7fe}, {0xfe50, 0xfe7e}, {0xfe80, 0xfea0},
 };
 
+bool is_pair(unsigned lead, unsigned trail)
+{
+    const unsigned char pair[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
+    return gbk_char_size(pair, 2, 0) == 2;
+}
+
 void put_utf8(unsigned code, utf8_char &c)
 {
     c.len = 3; // the private use area is all three bytes long
@@ -50,7 +56,7 @@ void fill_private_use(gbk_table &t)
         unsigned code = a.first;
         for (unsigned lead = a.lead_first; lead <= a.lead_last; ++lead)
             for (unsigned trail = a.trail_first; trail <= a.trail_last; ++trail)
-                if (is_gbk_trail(int(trail))) {
+                if (is_pair(lead, trail)) {
                     utf8_char &c = t.pairs[index_of(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))];
                     if (c.len == 0)
                         put_utf8(code, c);
@@ -101,7 +107,7 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
             continue;
         }
         // A pair is one character whether or not anything maps it.
-        size_t len = is_gbk_pair_at(s, size, i) ? 2 : 1;
+        size_t len = gbk_char_size(s, size, i);
         const utf8_char *u = c == 0x80 ? &t.euro : len == 2 ? &t.pairs[index_of(c, s[i + 1])] : nullptr;
         if (u && u->len > 0) {
             for (unsigned k = 0; k < u->len; ++k)

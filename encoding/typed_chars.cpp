@@ -83,7 +83,7 @@ bool next_gbk(const char *p, size_t n, bool more_may_come, bool four_bytes, type
         c = {1, false};
         return !more_may_come;
     }
-    if (is_gbk_trail(byte(p, 1))) {
+    if (gbk_char_size(p, n, 0) == 2) {
         c = {2, true};
         return true;
     }

@@ -19,3 +19,12 @@ std::size_t write_all(int fd, const void *from, std::size_t size)
     }
     return done;
 }
+
+std::ptrdiff_t read_some(int fd, void *to, std::size_t size)
+{
+    std::ptrdiff_t n;
+    do
+        n = io.read(fd, to, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}

@@ -50,6 +50,9 @@ extern const io_table system_io;
 // errno saying why; a write that takes no byte at all fails with EIO, as it
 // would take none however often it were tried.
 std::size_t write_all(int fd, const void *from, std::size_t size);
+// Reads at most `size` bytes through the table, again after EINTR; else as
+// the table's read: the bytes read, 0 at end of input, -1 with errno.
+std::ptrdiff_t read_some(int fd, void *to, std::size_t size);
 
 // fwrite, without taking the stream's lock where the C library lets it be
 // left: a stream of the console is written by one thread.

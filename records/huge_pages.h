@@ -1,25 +1,21 @@
 // Memory that a large list reads all over and in random order: the store's
 // arena and the sort's working arrays. Aligned to a 2 MB huge page and, where
-// the system has madvise, asked to be backed by huge pages, it costs far
-// fewer misses in the address cache than on small pages.
+// the system has them on request, asked to be backed by huge pages, it
+// costs far fewer misses in the address cache than on small pages.
 #pragma once
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <vector>
 
-#if __has_include(<sys/mman.h>) // not on Windows
-#include <sys/mman.h>
-#endif
+#include "platform/memory.h"
 
 const std::size_t huge_page = std::size_t(2) << 20;
 
 inline void *huge_allocate(std::size_t bytes)
 {
     void *p = ::operator new(bytes, std::align_val_t(huge_page));
-#ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
-#endif
+    prefer_huge_pages(p, bytes);
     return p;
 }
 

@@ -47,10 +47,7 @@ bool read_typed(int ms)
         kb.pos = 0;
     }
     char bytes[4096];
-    std::ptrdiff_t n;
-    do
-        n = io.read(kb.fd, bytes, sizeof bytes);
-    while (n < 0 && errno == EINTR);
+    std::ptrdiff_t n = read_some(kb.fd, bytes, sizeof bytes);
     if (n <= 0) {
         // EIO: the terminal has gone (hung up), its end; any other error fails.
         if (n < 0 && errno != EIO)

@@ -25,15 +25,6 @@ struct source {
 
 source src;
 
-std::ptrdiff_t read_some(char *to, size_t size)
-{
-    std::ptrdiff_t n;
-    do
-        n = io.read(src.fd, to, size);
-    while (n < 0 && errno == EINTR);
-    return n;
-}
-
 // Reads more into `ahead`; false when nothing more will come.
 bool refill()
 {
@@ -57,7 +48,7 @@ bool refill()
     }
     size_t old = src.ahead.size();
     src.ahead.resize(old + chunk);
-    std::ptrdiff_t n = read_some(&src.ahead[old], chunk);
+    std::ptrdiff_t n = read_some(src.fd, &src.ahead[old], chunk);
     int error = errno;
     src.ahead.resize(old + (n > 0 ? size_t(n) : 0));
     if (n <= 0) {

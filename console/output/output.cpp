@@ -208,7 +208,7 @@ void screen_layout(int width, int &rows, int &column)
         }
         if (c < 0x20 || c == 0x7f)
             continue;
-        if (is_gbk_pair_at(reinterpret_cast<const unsigned char *>(text.data()), text.size(), i)) {
+        if (gbk_char_size(text.data(), text.size(), i) == 2) {
             w = gbk_pair_width(c, static_cast<unsigned char>(text[i + 1]));
             ++i;
         }

@@ -126,11 +126,8 @@ bool read_word_at(size_t width, word_view &word)
         ++i;
         if (full)
             continue;
-        size_t need = 1;
-        if (is_gbk_lead(c) && i < end && is_gbk_trail(static_cast<unsigned char>(line[i]))) {
-            need = 2;
-            ++i;
-        }
+        size_t need = gbk_char_size(line, end, i - 1);
+        i += need - 1;
         if (n + need > cap) {
             full = true;
             continue;
@@ -176,15 +173,8 @@ bool read_char(int &c)
         con_stop(0);
         return false;
     }
-    line_take();
     // A Chinese answer is one character: its trail byte is taken with it,
     // never left to be read as the next answer.
-    if (is_gbk_lead(c)) {
-        int trail = current_line.pos < current_line.size
-                        ? static_cast<unsigned char>(current_line.data[current_line.pos])
-                        : -1;
-        if (is_gbk_trail(trail))
-            line_take();
-    }
+    current_line.pos += gbk_char_size(current_line.data, current_line.size, current_line.pos);
     return true;
 }

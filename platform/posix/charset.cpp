@@ -47,12 +47,7 @@ size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
 // two-byte one keeps the columns where a GBK console puts them.
 size_t gbk_length(const char *p, size_t left)
 {
-    unsigned char c = static_cast<unsigned char>(p[0]);
-    if (left >= 2 && is_gbk_lead(c)) {
-        if (is_gbk_trail(static_cast<unsigned char>(p[1])))
-            return 2;
-    }
-    return 1;
+    return gbk_char_size(p, left, 0);
 }
 
 // The length of a typed character GBK cannot hold, measured by decoding
@@ -82,7 +77,7 @@ void gbk_to_gb18030(const char *from, size_t size, std::string &to)
 {
     const unsigned char *s = reinterpret_cast<const unsigned char *>(from);
     for (size_t i = 0; i < size; ++i) {
-        if (is_gbk_pair_at(s, size, i)) {
+        if (gbk_char_size(s, size, i) == 2) {
             to.append(from + i, 2);
             ++i;
         } else if (s[i] == 0x80) {

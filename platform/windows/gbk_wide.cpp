@@ -41,20 +41,15 @@ size_t gbk_to_wide(const char *from, size_t size, std::wstring &to)
             to += wchar_t(p[i++]);
             continue;
         }
-        if (!is_gbk_lead(p[i])) {
-            to += L'?';
-            ++i;
-            continue;
-        }
-        if (i + 1 == size)
+        if (is_gbk_lead(p[i]) && i + 1 == size)
             return 1;
-        if (!is_gbk_trail(p[i + 1])) {
+        if (gbk_char_size(p, size, i) == 1) {
             to += L'?';
             ++i;
             continue;
         }
         size_t run = i;
-        while (run + 1 < size && is_gbk_lead(p[run]) && is_gbk_trail(p[run + 1]))
+        while (run < size && gbk_char_size(p, size, run) == 2)
             run += 2;
         append_pairs(from + i, (run - i) / 2, to);
         i = run;

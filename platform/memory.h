@@ -1,0 +1,7 @@
+// What the system may be told of memory that the program allocated.
+#pragma once
+#include <cstddef>
+
+// Asks for [p, p + bytes), aligned to a huge page, to be backed by huge
+// pages where the system has them on request (madvise); else nothing.
+void prefer_huge_pages(void *p, std::size_t bytes);
