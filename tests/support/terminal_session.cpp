@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
+#include <vector>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,51 @@ bool read_screen(terminal_session &s, int ms)
         return false;
     s.screen.append(buf, size_t(n));
     return true;
+}
+
+// The session's processes, the shell first and each before those it started.
+std::vector<pid_t> session_processes(pid_t shell)
+{
+    std::vector<pid_t> all = {shell};
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::string id = std::to_string(all[i]);
+        std::ifstream children("/proc/" + id + "/task/" + id + "/children");
+        for (pid_t child; children >> child;)
+            all.push_back(child);
+    }
+    return all;
+}
+
+// The state of process `pid` as /proc shows it (R running, S asleep, T
+// stopped...); 0 when it is gone.
+char process_state(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    size_t close_paren = line.rfind(')');
+    if (close_paren == std::string::npos || close_paren + 2 >= line.size())
+        return 0;
+    return line[close_paren + 2];
+}
+
+// Whether `pid` is asleep (or stopped, or gone): not running, nor about to.
+bool asleep(pid_t pid)
+{
+    char state = process_state(pid);
+    return state == 0 || state == 'S' || state == 'T' || state == 't' || state == 'Z' || state == 'X';
+}
+
+// Whether the terminal on `pid`'s standard input holds typed bytes not yet read.
+bool input_unread(pid_t pid)
+{
+    int fd = open(("/proc/" + std::to_string(pid) + "/fd/0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int n = 0;
+    bool unread = isatty(fd) && ioctl(fd, FIONREAD, &n) == 0 && n > 0;
+    close(fd);
+    return unread;
 }
 
 // The program's own process group becomes the terminal's foreground, as a
@@ -153,6 +199,37 @@ bool wait_for(terminal_session &s, const std::string &text, size_t from, int ms)
     }
 }
 
+long long bytes_read(const terminal_session &s)
+{
+    std::ifstream in("/proc/" + std::to_string(session_processes(s.shell).back()) + "/io");
+    std::string name;
+    long long n = -1;
+    while (in >> name >> n && name != "rchar:")
+        n = -1;
+    return n;
+}
+
+bool wait_taken(terminal_session &s, long long read_before, int ms)
+{
+    auto until = after(ms);
+    for (;;) {
+        // The typed bytes reach the program's terminal a moment after they
+        // are written: until it has read some, it may look as if waiting.
+        // They go down the chain of processes (luit, then the program), so
+        // each one's input is looked at before the process itself.
+        bool taken = read_before < 0 || bytes_read(s) > read_before; // < 0: no count to go by
+        std::vector<pid_t> chain = session_processes(s.shell);
+        for (size_t i = 0; taken && i < chain.size(); ++i)
+            taken = !input_unread(chain[i]) && asleep(chain[i]);
+        if (taken)
+            return true;
+        int left = ms_left(until);
+        if (left == 0)
+            return false;
+        read_screen(s, 1); // the screen read on, so that no write waits for room
+    }
+}
+
 size_t count_shown(const terminal_session &s, const std::string &text)
 {
     size_t n = 0;
@@ -189,13 +266,8 @@ bool wait_end(terminal_session &s, int ms)
 bool wait_stopped(terminal_session &s, int ms)
 {
     auto until = after(ms);
-    std::string stat = "/proc/" + std::to_string(s.program) + "/stat";
     for (;;) {
-        std::ifstream in(stat);
-        std::string line;
-        std::getline(in, line);
-        size_t close_paren = line.rfind(')');
-        if (close_paren != std::string::npos && close_paren + 2 < line.size() && line[close_paren + 2] == 'T')
+        if (process_state(s.program) == 'T')
             return true;
         int left = ms_left(until);
         if (left == 0)

@@ -37,6 +37,16 @@ void resize_terminal(terminal_session &s, int columns, int rows);
 void type(terminal_session &s, const std::string &keys);
 // Reads the screen until `text` shows at or after `from`; false after the limit.
 bool wait_for(terminal_session &s, const std::string &text, size_t from = 0, int ms = 5000);
+// How many bytes the program (the session's last process: behind luit,
+// the program itself) has read so far; -1 where the system does not tell.
+long long bytes_read(const terminal_session &s);
+// Waits until what was typed since the program had read `read_before`
+// bytes has been taken: the program has read more, and each process of
+// the session is asleep, waiting, with nothing unread at its terminal;
+// false after the limit. A key that shows nothing (an ignored escape
+// sequence) is waited for as one that does. What the program wrote in
+// answer may still be on its way to the screen: wait_for it.
+bool wait_taken(terminal_session &s, long long read_before, int ms = 5000);
 // How often `text` has shown so far.
 size_t count_shown(const terminal_session &s, const std::string &text);
 // Waits for the program (and its shell) to end; false after the limit.

@@ -6,9 +6,7 @@
 // binary is compiled to GBK.
 #pragma once
 #include <gtest/gtest.h>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "archive_bytes.h"
 #include "console/input/typed_keys.h"
@@ -69,18 +67,21 @@ inline size_t key_size(const std::string &keys, size_t at)
     return k.size;
 }
 
-// One key press at a time, as a person types. After a lone Esc the next
-// key waits until the Esc has cleared the answer, else the two would be
-// one key (Alt-x), as at any terminal.
+// One key press at a time, as a person types: each read and answered by
+// the program, which waits again, before the next is typed. A lone Esc is
+// taken only when no sequence follows it in time, so the next key waits
+// until it has cleared the answer, else the two would be one key (Alt-x),
+// as at any terminal.
 inline void type_slowly(terminal_session &s, const std::string &keys)
 {
     for (size_t at = 0; at < keys.size();) {
         size_t size = key_size(keys, at), from = s.screen.size();
+        long long read_before = bytes_read(s);
         type(s, keys.substr(at, size));
         if (keys.compare(at, size, "\x1b") == 0)
             ASSERT_TRUE(wait_for(s, "\x1b[K", from)) << "Esc cleared nothing";
         else
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_TRUE(wait_taken(s, read_before)) << "key " << at << " not taken";
         at += size;
     }
 }
