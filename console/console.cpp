@@ -23,6 +23,7 @@ struct console_run {
     // Set aside at the start and given back when memory runs out, for the
     // small allocations of the way out (the last screen's line, its conversion).
     void *reserve = nullptr;
+    bool ending = false; // out of memory, on the way out of the process
 };
 console_run run;
 const size_t reserve_size = 1 << 20;
@@ -32,16 +33,17 @@ const size_t reserve_size = 1 << 20;
 // status 1; the archive holds the whole records written before. No abort.
 [[noreturn]] void out_of_memory()
 {
-    static bool ending = false;
-    if (ending) { // out of memory again on the way out: the terminal at least
+    if (run.ending) { // out of memory again on the way out: the terminal at least
         terminal_restore();
         end_process_now(1);
     }
-    ending = true;
+    run.ending = true;
     std::free(run.reserve);
     run.reserve = nullptr;
     con_out_of_memory();
-    std::exit(con_close());
+    int status = con_close(); // which starts a fresh record
+    run.ending = true;        // and the process is still on its way out
+    std::exit(status);
 }
 
 // Whether GBK holds what the terminal sends: everything at a GBK terminal,

@@ -19,6 +19,7 @@
 
 #include "archive/layouts.h"
 #include "records/huge_pages.h"
+#include "records/knobs.h"
 #include "records/student.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::size_t size_of(const char *packed)
 char *make_room(roster &list, std::size_t bytes, record_index &at)
 {
     if (list.chunks.empty() || list.end + bytes > chunk_bytes) {
-        if (list.chunks.size() >= store_chunk_limit) {
+        if (list.chunks.size() >= test_knobs.store_chunk_limit) {
             // As running out of memory: the record indexes cannot reach further.
             if (std::new_handler ends = std::get_new_handler())
                 ends();
@@ -194,7 +195,7 @@ word_view typed(const char (&text)[width])
 
 } // namespace
 
-std::size_t store_chunk_limit = std::size_t(1) << (32 - chunk_shift);
+knobs test_knobs = {std::size_t(1) << (32 - chunk_shift)};
 
 void chunk_release::operator()(char *chunk) const
 {

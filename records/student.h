@@ -21,10 +21,6 @@ using record_index = std::uint32_t;
 // in the address cache.
 const unsigned unit_shift = 2;                // indexes count 4-byte units
 const unsigned chunk_shift = 21 - unit_shift; // units in a chunk, as a shift
-// The most chunks a record index reaches (16 GiB of records); records past
-// them end the run as memory running out does. Lowered only by tests.
-extern std::size_t store_chunk_limit;
-
 // Gives an arena chunk back.
 struct chunk_release {
     void operator()(char *chunk) const;

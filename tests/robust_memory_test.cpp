@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "programs.h"
+#include "records/knobs.h"
 #include "records/student.h"
 #include "run_program.h"
 #include "students.h"
@@ -196,7 +197,7 @@ void fill_past_the_store_limit()
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
     con_open("roster_full");
-    store_chunk_limit = 1;
+    test_knobs.store_chunk_limit = 1;
     roster list;
     student s = student();
     s.age = 20;

@@ -6,18 +6,18 @@
 // line in when the current one is used up.
 inline int line_peek()
 {
-    if (current_line.pos == current_line.size)
+    if (run_input.line.pos == run_input.line.size)
         return line_next();
-    return static_cast<unsigned char>(current_line.data[current_line.pos]);
+    return static_cast<unsigned char>(run_input.line.data[run_input.line.pos]);
 }
 
 inline void line_take()
 {
-    ++current_line.pos;
+    ++run_input.line.pos;
 }
 
 // Drops what is left of the current line.
 inline void line_discard()
 {
-    current_line.pos = current_line.size;
+    run_input.line.pos = run_input.line.size;
 }

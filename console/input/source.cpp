@@ -5,32 +5,25 @@
 #include <string>
 
 #include "console/input/byte_runs.h"
+#include "console/input/keyboard.h"
 #include "console/output/output.h"
 #include "platform/io.h"
-#include "console/input/keyboard.h"
 
-line_buffer current_line;
+input_state run_input;
 
 namespace {
 
 const size_t chunk = 1 << 16;
 
-struct source {
-    int fd = -1;           // -1: memory only
-    std::string ahead;     // read but not yet taken
-    size_t pos = 0;
-    bool ended = false;
-    bool terminal = false; // a keyboard: lines come edited, one at a time (keyboard.h)
-};
-
-source src;
+// This file's name for it.
+constexpr input_state &src = run_input;
 
 // Reads more into `ahead`; false when nothing more will come.
 bool refill()
 {
     if (src.ended)
         return false;
-    line_keep(current_line); // the current line may be reading from `ahead`
+    line_keep(src.line); // the current line may be reading from `ahead`
     if (src.pos == src.ahead.size()) {
         src.ahead.clear();
         src.pos = 0;
@@ -64,9 +57,8 @@ bool refill()
 
 void source_reset_fd(int fd)
 {
-    src = source();
+    src = input_state();
     src.fd = fd;
-    current_line = line_buffer();
     keyboard_reset(-1, TYPED_UTF8, nullptr, false);
 }
 
@@ -148,9 +140,9 @@ namespace {
 // runs for every line typed.
 int line_next()
 {
-    current_line.data = "";
-    current_line.size = current_line.pos = current_line.plain = 0;
-    if (!source_line(current_line))
+    src.line.data = "";
+    src.line.size = src.line.pos = src.line.plain = 0;
+    if (!source_line(src.line))
         return -1;
-    return static_cast<unsigned char>(current_line.data[0]);
+    return static_cast<unsigned char>(src.line.data[0]);
 }

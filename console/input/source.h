@@ -4,9 +4,21 @@
 // the current line (line.h reads it byte by byte).
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "console/input/keys.h"
 #include "console/input/line_buffer.h"
+
+// The input part's state, all of it; source_reset_fd starts from a fresh one.
+struct input_state {
+    int fd = -1;           // -1: memory only
+    std::string ahead;     // read but not yet taken
+    size_t pos = 0;
+    bool ended = false;
+    bool terminal = false; // a keyboard: lines come edited, one at a time (keyboard.h)
+    line_buffer line;      // the current line, that line.h reads byte by byte
+};
+extern input_state run_input;
 
 // Each drops what was read ahead and the current line.
 void source_reset_fd(int fd);
@@ -20,7 +32,6 @@ void source_use_terminal(typed_charset cs, bool (*holds)(const char *, size_t), 
 // key sent; KEY_ENDED at end of input.
 int source_key();
 
-extern line_buffer current_line;
 // Moves the next line, through its line feed or to end of input, into
-// `current_line`; -1 when input has ended, else its first byte.
+// the current line; -1 when input has ended, else its first byte.
 int line_next();

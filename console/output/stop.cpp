@@ -6,12 +6,6 @@
 
 stop_state run_stop;
 
-namespace {
-
-const char *program = "roster";
-
-} // namespace
-
 void con_stop(int code)
 {
     if (!run_stop.stopped)
@@ -31,12 +25,12 @@ void stop_reset()
 
 void con_name(const char *name)
 {
-    program = name;
+    run_stop.program = name;
 }
 
 void con_warn(const char *what)
 {
-    io_error_message("%s: %s\n", program, what);
+    io_error_message("%s: %s\n", run_stop.program, what);
 }
 
 void con_fail(const char *what)
@@ -48,7 +42,7 @@ void con_fail(const char *what)
 
 void con_input_failed(int error)
 {
-    io_error_message("%s: standard input: %s\n", program, io_reason(error).c_str());
+    io_error_message("%s: standard input: %s\n", run_stop.program, io_reason(error).c_str());
     con_stop(1);
     run_stop.status = 1;
 }
@@ -57,10 +51,10 @@ void con_out_of_memory()
 {
     char line[128];
     const char what[] = ": out of memory\n";
-    size_t name = std::strlen(program);
+    size_t name = std::strlen(run_stop.program);
     if (name > sizeof line - sizeof what)
         name = sizeof line - sizeof what;
-    std::memcpy(line, program, name);
+    std::memcpy(line, run_stop.program, name);
     std::memcpy(line + name, what, sizeof what - 1);
     io.write(2, line, name + sizeof what - 1);
     con_stop(1);

@@ -7,7 +7,8 @@ void con_stop(int status);
 // The stop's state, all of it; stop_reset starts from a fresh one.
 struct stop_state {
     bool stopped = false;
-    int status = 0; // of the first stop
+    int status = 0;                 // of the first stop
+    const char *program = "roster"; // con_name's
 };
 extern stop_state run_stop;
 inline bool con_stopped()
@@ -19,8 +20,8 @@ int con_status();
 // A run not stopped, status 0.
 void stop_reset();
 
-// The deliverable's own name ("roster_alt"), for its lines on standard error:
-// the process's, kept from run to run.
+// The deliverable's own name ("roster_alt"), for the run's lines on
+// standard error (con_open gives it).
 void con_name(const char *program);
 // A warning the user must hear of: "<program>: <what>" on standard error;
 // the run goes on.

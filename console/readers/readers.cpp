@@ -60,8 +60,8 @@ read_result read_number(long long lo, long long hi, long long &value)
     if (!skip_space())
         return READ_ENDED;
     // A number never crosses a line; it is scanned within the current one.
-    const char *line = current_line.data;
-    size_t end = current_line.size, i = current_line.pos;
+    const char *line = run_input.line.data;
+    size_t end = run_input.line.size, i = run_input.line.pos;
     bool negative = false;
     if (line[i] == '-' || line[i] == '+')
         negative = line[i++] == '-';
@@ -76,7 +76,7 @@ read_result read_number(long long lo, long long hi, long long &value)
         ++i;
     size_t first = i;
     i = byte_runs::run_end<byte_runs::not_digit>(line, i, end);
-    current_line.pos = i;
+    run_input.line.pos = i;
     const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
     uint64_t v = i - first <= 19 ? magnitude(line + first, i - first) : limit + 1;
     if (v > limit) {
@@ -105,14 +105,14 @@ bool read_word_at(size_t width, word_view &word)
         return false;
     // A word never crosses a line (a line feed ends it), so it is scanned
     // within the current line. The bytes kept are always its first ones.
-    const char *line = current_line.data;
-    size_t end = current_line.size, start = current_line.pos, i = start;
+    const char *line = run_input.line.data;
+    size_t end = run_input.line.size, start = run_input.line.pos, i = start;
     size_t cap = width - 1, n = 0;
     bool full = false, nul = false;
     while (i < end) {
         // A run of plain ASCII bytes is taken whole; at the line's start
         // the line's fetch has found it already.
-        size_t run = i < current_line.plain ? current_line.plain : byte_runs::plain_end(line, i, end);
+        size_t run = i < run_input.line.plain ? run_input.line.plain : byte_runs::plain_end(line, i, end);
         size_t take = full ? 0 : std::min(run - i, cap - n);
         n += take;
         full = full || take < run - i;
@@ -135,7 +135,7 @@ bool read_word_at(size_t width, word_view &word)
         n += need;
         nul = nul || c == 0;
     }
-    current_line.pos = i;
+    run_input.line.pos = i;
     word = {line + start, n, nul};
     return true;
 }
@@ -175,6 +175,6 @@ bool read_char(int &c)
     }
     // A Chinese answer is one character: its trail byte is taken with it,
     // never left to be read as the next answer.
-    current_line.pos += gbk_char_size(current_line.data, current_line.size, current_line.pos);
+    run_input.line.pos += gbk_char_size(run_input.line.data, run_input.line.size, run_input.line.pos);
     return true;
 }
