@@ -4,18 +4,21 @@
 // In layers, each calling only those below it:
 //   readers/   read_key, the line reads, the prompts
 //   input/     the read-ahead and the current line, key decoding, and at a
-//              terminal the line editor with the answer's drawing across the
-//              terminal's rows; the keyboard is the platform's
-//              (platform/keyboard.h)
+//              terminal the keyboard: the line editor over the bytes typed,
+//              with the answer's drawing across the terminal's rows, or
+//              the key events and line input of a system console that
+//              edits answers itself (platform/keyboard.h)
 //   output/    the output buffer, clear screen, the echo of an answer being
 //              edited, the column the screen's line has reached, the stopped
 //              run
-//   encoding/  the terminal's character set from the locale, how its
-//              characters are made and how wide
 //   platform/  (at the top of the tree, shared with the archive and
-//              roster_dump) the I/O table, the terminal's modes, width and
-//              signals, the keyboard, the conversions to and from GBK; one
-//              backend per platform (platform/posix/, platform/windows/)
+//              roster_dump) every call to the system: the I/O table, the
+//              terminal's modes, width and signals, the keyboard's bytes
+//              and events, the conversions to and from GBK, the locale;
+//              one backend per platform (platform/posix/, platform/windows/)
+//   encoding/  (at the top of the tree, below everything) the pure text
+//              rules: GBK's bytes and its table to UTF-8, how a terminal's
+//              characters are made and how wide, its character set by name
 // This file starts and ends a run over all of them.
 #pragma once
 #include <cstddef>
