@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "encoding/terminal_charset.h"
 #include "console/input/source.h"
+#include "encoding/terminal_charset.h"
 #include "platform/charset.h"
 #include "platform/io.h"
 #include "platform/process.h"

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "archive_bytes.h"
-#include "platform/charset.h"
 #include "encoding/gbk.h"
+#include "platform/charset.h"
 #include "run_dump.h"
 #include "temp_dir.h"
 

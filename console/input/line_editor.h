@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "encoding/typed_chars.h"
 #include "console/input/typed_keys.h"
+#include "encoding/typed_chars.h"
 
 struct line_editor {
     typed_charset charset = TYPED_UTF8;
