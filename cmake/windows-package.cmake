@@ -1,17 +1,17 @@
 # The Windows download: `cpack -G ZIP` in the cross build gives one folder
-# of the five programs, a read-me in Chinese and in English, and the
-# license. The texts are UTF-8 with a byte order mark and CR LF line ends,
+# of the programs (installed by roster_program()), a read-me in Chinese
+# and in English, and the license. The texts are UTF-8 with a byte order mark and CR LF line ends,
 # which Notepad shows right whatever the system's code page; GBK would be
 # right only where that code page is 936.
-foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
-  install(TARGETS ${program} RUNTIME DESTINATION .)
-endforeach()
-# Stripped, all but roster_full.exe, whose symbols gprof reads its profile
-# against (its debug information goes all the same).
+# Stripped, all but roster_full.exe (KEEP_SYMBOLS), whose symbols gprof
+# reads its profile against (its debug information goes all the same).
+get_property(symbols_kept GLOBAL PROPERTY roster_symbols_kept)
 install(CODE "
-  foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
+  set(kept ${symbols_kept})
+  foreach(program ${ROSTER_PROGRAMS})
     set(how --strip-all)
-    if(program STREQUAL roster_full)
+    list(FIND kept \${program} at) # no policies here: IN_LIST is unknown
+    if(at GREATER -1)
       set(how --strip-debug)
     endif()
     execute_process(COMMAND \"${CMAKE_STRIP}\" \${how} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}.exe\"

@@ -37,16 +37,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
     endif()
   endforeach()
 endif()
-set(descriptions
-  "roster_full|Student records: the full edition, with its call-graph profile (gmon.out)"
-  "roster_alt|Student records: the full edition with the other table layout"
-  "roster_entry|Student records: an early edition, entry straight into the archive"
-  "roster_first|Student records: the earliest edition"
-  "roster_dump|Prints the records of a roster archive as TSV or CSV")
-foreach(entry ${descriptions})
-  string(REPLACE "|" ";" entry "${entry}")
-  list(GET entry 0 program)
-  list(GET entry 1 description)
+foreach(program ${ROSTER_PROGRAMS})
+  get_property(description GLOBAL PROPERTY roster_description_${program})
   configure_file(${CMAKE_CURRENT_LIST_DIR}/windows-version.rc.in ${PROJECT_BINARY_DIR}/version/${program}.rc @ONLY)
   target_sources(${program} PRIVATE ${PROJECT_BINARY_DIR}/version/${program}.rc)
 endforeach()

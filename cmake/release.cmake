@@ -1,0 +1,33 @@
+# The release: its version is project()'s, its date and time the latest
+# changelog entry's, so the manuals and the Windows zip carry the same date
+# on every build: ROSTER_DATE (YYYY-MM-DD) and ROSTER_RELEASE_TIME (for an
+# archive's entries). A SOURCE_DATE_EPOCH in the environment sets them
+# instead.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog_lines)
+list(GET changelog_lines 0 changelog_head)
+if(NOT changelog_head MATCHES "^roster \\(([^)]+)\\)" OR NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog.in starts \"${changelog_head}\"; project() says version ${PROJECT_VERSION}")
+endif()
+list(FILTER changelog_lines INCLUDE REGEX "^ -- ")
+list(GET changelog_lines 0 changelog_trailer)
+if(NOT changelog_trailer MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9:]+) ([-+][0-9]+)")
+  message(FATAL_ERROR "packaging/changelog.in: no date in \"${changelog_trailer}\"")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(time "${CMAKE_MATCH_4} ${CMAKE_MATCH_5}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+if(month LESS 10)
+  set(month 0${month})
+endif()
+if(day LESS 10)
+  set(day 0${day})
+endif()
+set(ROSTER_DATE ${year}-${month}-${day})
+set(ROSTER_RELEASE_TIME "${ROSTER_DATE} ${time}")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP ROSTER_DATE "%Y-%m-%d" UTC)
+  string(TIMESTAMP ROSTER_RELEASE_TIME "%Y-%m-%d %H:%M:%S +0000" UTC)
+endif()
