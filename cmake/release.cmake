@@ -1,7 +1,8 @@
 # The release: its version is project()'s, its date and time the latest
 # changelog entry's, so the manuals and the Windows zip carry the same date
-# on every build: ROSTER_DATE (YYYY-MM-DD) and ROSTER_RELEASE_TIME (for an
-# archive's entries). A SOURCE_DATE_EPOCH in the environment sets them
+# on every build: ROSTER_DATE (YYYY-MM-DD) and ROSTER_RELEASE_EPOCH
+# (seconds since 1970, for an archive's entries and the tools that take a
+# SOURCE_DATE_EPOCH). A SOURCE_DATE_EPOCH in the environment sets them
 # instead.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog_lines)
 list(GET changelog_lines 0 changelog_head)
@@ -14,10 +15,14 @@ if(NOT changelog_trailer MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][
   message(FATAL_ERROR "packaging/changelog.in: no date in \"${changelog_trailer}\"")
 endif()
 set(day ${CMAKE_MATCH_1})
+set(month_name ${CMAKE_MATCH_2})
 set(year ${CMAKE_MATCH_3})
-set(time "${CMAKE_MATCH_4} ${CMAKE_MATCH_5}")
+set(clock ${CMAKE_MATCH_4})
+set(offset ${CMAKE_MATCH_5})
+string(REGEX REPLACE "^0" "" d ${day}) # "01" as date -R writes it, or "1"
+set(day ${d})
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
+list(FIND months ${month_name} month)
 math(EXPR month "${month} + 1")
 if(month LESS 10)
   set(month 0${month})
@@ -26,8 +31,32 @@ if(day LESS 10)
   set(day 0${day})
 endif()
 set(ROSTER_DATE ${year}-${month}-${day})
-set(ROSTER_RELEASE_TIME "${ROSTER_DATE} ${time}")
+# Days since 1970-01-01 of the civil date (Howard Hinnant's days_from_civil),
+# then the time of day less the zone's offset.
+math(EXPR m "1${month} - 100") # no leading zero
+set(y ${year})
+if(m LESS_EQUAL 2)
+  math(EXPR y "${year} - 1")
+endif()
+math(EXPR era "${y} / 400")
+math(EXPR yoe "${y} - ${era} * 400")
+math(EXPR mp "(${m} + 9) % 12")
+math(EXPR doy "(153 * ${mp} + 2) / 5 + ${d} - 1")
+math(EXPR doe "${yoe} * 365 + ${yoe} / 4 - ${yoe} / 100 + ${doy}")
+math(EXPR days "${era} * 146097 + ${doe} - 719468")
+string(REPLACE ":" ";" hms ${clock})
+list(GET hms 0 hh)
+list(GET hms 1 mm)
+list(GET hms 2 ss)
+string(SUBSTRING ${offset} 0 1 sign)
+string(SUBSTRING ${offset} 1 2 off_h)
+string(SUBSTRING ${offset} 3 2 off_m)
+math(EXPR shift "((1${off_h} - 100) * 60 + 1${off_m} - 100) * 60")
+if(sign STREQUAL "-")
+  math(EXPR shift "-${shift}")
+endif()
+math(EXPR ROSTER_RELEASE_EPOCH "${days} * 86400 + ((1${hh} - 100) * 60 + 1${mm} - 100) * 60 + 1${ss} - 100 - ${shift}")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ROSTER_RELEASE_EPOCH $ENV{SOURCE_DATE_EPOCH})
   string(TIMESTAMP ROSTER_DATE "%Y-%m-%d" UTC)
-  string(TIMESTAMP ROSTER_RELEASE_TIME "%Y-%m-%d %H:%M:%S +0000" UTC)
 endif()

@@ -5,8 +5,12 @@
 # right only where that code page is 936.
 # Stripped, all but roster_full.exe (KEEP_SYMBOLS), whose symbols gprof
 # reads its profile against (its debug information goes all the same).
+# strip writes the time into the header, SOURCE_DATE_EPOCH's where set: the
+# release's (release.cmake), so that two builds give the same bytes.
+include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
 get_property(symbols_kept GLOBAL PROPERTY roster_symbols_kept)
 install(CODE "
+  set(ENV{SOURCE_DATE_EPOCH} ${ROSTER_RELEASE_EPOCH})
   set(kept ${symbols_kept})
   foreach(program ${ROSTER_PROGRAMS})
     set(how --strip-all)
@@ -34,6 +38,8 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME roster)
 set(CPACK_PACKAGE_FILE_NAME roster-${PROJECT_VERSION}-windows-x64)
 # CPack lists the files as the folder gives them; the zip is made again
-# from the same folder with its entries sorted by name.
+# from the same folder with its entries sorted by name and dated from the
+# release, so that two builds give the same bytes.
+set(CPACK_ROSTER_RELEASE_EPOCH ${ROSTER_RELEASE_EPOCH})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows-zip-sorted.cmake)
 include(CPack)
