@@ -1,17 +1,21 @@
 # The Windows download: `cpack -G ZIP` in the cross build gives one folder
-# of the five programs, a read-me in Chinese and in English, and the
-# license. The texts are UTF-8 with a byte order mark and CR LF line ends,
+# of the programs (installed by roster_program()), a read-me in Chinese
+# and in English, and the license. The texts are UTF-8 with a byte order mark and CR LF line ends,
 # which Notepad shows right whatever the system's code page; GBK would be
 # right only where that code page is 936.
-foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
-  install(TARGETS ${program} RUNTIME DESTINATION .)
-endforeach()
-# Stripped, all but roster_full.exe, whose symbols gprof reads its profile
-# against (its debug information goes all the same).
+# Stripped, all but roster_full.exe (KEEP_SYMBOLS), whose symbols gprof
+# reads its profile against (its debug information goes all the same).
+# strip writes the time into the header, SOURCE_DATE_EPOCH's where set: the
+# release's (release.cmake), so that two builds give the same bytes.
+include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
+get_property(symbols_kept GLOBAL PROPERTY roster_symbols_kept)
 install(CODE "
-  foreach(program roster_full roster_alt roster_entry roster_first roster_dump)
+  set(ENV{SOURCE_DATE_EPOCH} ${ROSTER_RELEASE_EPOCH})
+  set(kept ${symbols_kept})
+  foreach(program ${ROSTER_PROGRAMS})
     set(how --strip-all)
-    if(program STREQUAL roster_full)
+    list(FIND kept \${program} at) # no policies here: IN_LIST is unknown
+    if(at GREATER -1)
       set(how --strip-debug)
     endif()
     execute_process(COMMAND \"${CMAKE_STRIP}\" \${how} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}.exe\"
@@ -34,6 +38,8 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME roster)
 set(CPACK_PACKAGE_FILE_NAME roster-${PROJECT_VERSION}-windows-x64)
 # CPack lists the files as the folder gives them; the zip is made again
-# from the same folder with its entries sorted by name.
+# from the same folder with its entries sorted by name and dated from the
+# release, so that two builds give the same bytes.
+set(CPACK_ROSTER_RELEASE_EPOCH ${ROSTER_RELEASE_EPOCH})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows-zip-sorted.cmake)
 include(CPack)

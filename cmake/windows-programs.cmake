@@ -1,7 +1,7 @@
 # What the Windows build adds to the programs once they are defined: the
-# version resource of each .exe, and roster_full.exe's profile made readable
-# by gprof (x86_64-w64-mingw32-gprof roster_full.exe gmon.out gives the call
-# counts and callers of the Linux build).
+# version resource of each .exe, no link time in it, and roster_full.exe's
+# profile made readable by gprof (x86_64-w64-mingw32-gprof roster_full.exe
+# gmon.out gives the call counts and callers of the Linux build).
 
 # gmon.out: the runtime leaves 4 bytes of each arc's 8-byte count as the
 # stack held them; its end of profiling is wrapped to make them zero.
@@ -37,16 +37,11 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
     endif()
   endforeach()
 endif()
-set(descriptions
-  "roster_full|Student records: the full edition, with its call-graph profile (gmon.out)"
-  "roster_alt|Student records: the full edition with the other table layout"
-  "roster_entry|Student records: an early edition, entry straight into the archive"
-  "roster_first|Student records: the earliest edition"
-  "roster_dump|Prints the records of a roster archive as TSV or CSV")
-foreach(entry ${descriptions})
-  string(REPLACE "|" ";" entry "${entry}")
-  list(GET entry 0 program)
-  list(GET entry 1 description)
+# The link time goes into no header, so that two builds give the same
+# bytes.
+foreach(program ${ROSTER_PROGRAMS})
+  target_link_options(${program} PRIVATE LINKER:--no-insert-timestamp)
+  get_property(description GLOBAL PROPERTY roster_description_${program})
   configure_file(${CMAKE_CURRENT_LIST_DIR}/windows-version.rc.in ${PROJECT_BINARY_DIR}/version/${program}.rc @ONLY)
   target_sources(${program} PRIVATE ${PROJECT_BINARY_DIR}/version/${program}.rc)
 endforeach()
