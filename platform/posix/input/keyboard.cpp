@@ -186,7 +186,7 @@ int keyboard_key()
                 return KEY_ENDED;
             continue;
         }
-        if (next_typed_key(kb.editor.charset, ahead(), ahead_size(), more, k))
+        if (next_key_press(kb.editor.charset, ahead(), ahead_size(), more, k))
             break;
         more = rest_of_key(nullptr); // the rest of the key, or the key as it is
     }

@@ -27,7 +27,7 @@ int keyboard_key()
         return KEY_ENDED;
     typed_key k;
     // A key event brings all of its bytes at once: nothing more to wait for.
-    next_typed_key(TYPED_GBK, bytes.data(), bytes.size(), false, k);
+    next_key_press(TYPED_GBK, bytes.data(), bytes.size(), false, k);
     return key_code(k, static_cast<unsigned char>(bytes[0]), TYPED_GBK);
 }
 
