@@ -112,7 +112,11 @@ bool terminal_open(int fd)
         atexit(restore_at_exit);
     }
     term.is_raw = 1;
-    tcsetattr(term.tty, TCSANOW, &term.raw);
+    // Started in the background (`program &`) it stops here until `fg`:
+    // nothing has been drawn yet, so the resume has nothing to draw again.
+    while (tcsetattr(term.tty, TCSANOW, &term.raw) != 0 && errno == EINTR)
+        ;
+    term.resumed = 0;
     return true;
 }
 
