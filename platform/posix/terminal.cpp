@@ -18,7 +18,6 @@ namespace {
 posix_terminal &term = posix_run.terminal;
 // The process's: the handlers are installed at the first open, for good.
 bool handlers_installed = false;
-bool catching_suspend = false;
 
 void write_leaving()
 {
@@ -42,9 +41,9 @@ void set_handler(int sig, void (*handler)(int))
     sigaction(sig, &sa, nullptr);
 }
 
-// Handlers only put the terminal back and let the signal do what it does
-// (end the program, or stop it): it is delivered again, by default, once
-// the handler returns.
+// Handlers only put the terminal back and let the signal do what it does,
+// end the program: it is delivered again, by default, once the handler
+// returns.
 void on_signal(int sig)
 {
     int saved_errno = errno;
@@ -56,15 +55,43 @@ void on_signal(int sig)
     errno = saved_errno;
 }
 
-void on_resume(int)
+// After a stop the terminal as the run keeps it, and a note for the reads
+// to draw their line again.
+void back_after_stop()
 {
-    int saved_errno = errno;
-    if (catching_suspend)
-        set_handler(SIGTSTP, on_signal);
     if (term.is_raw) {
         tcsetattr(term.tty, TCSANOW, &term.raw);
         term.resumed = 1;
     }
+}
+
+void on_resume(int)
+{
+    int saved_errno = errno;
+    back_after_stop();
+    errno = saved_errno;
+}
+
+// Ctrl-Z: the terminal as found, then the stop itself, let through at once
+// so that it happens inside the handler. Once it returns the run goes on,
+// whether it was stopped and resumed or never stopped: with no shell above
+// the program (luit, script, ssh -t) its process group is orphaned, the
+// kernel discards the stop and no resume ever comes.
+void on_suspend(int sig)
+{
+    int saved_errno = errno;
+    if (term.is_raw)
+        write_leaving();
+    tcsetattr(term.tty, TCSANOW, &term.found);
+    set_handler(sig, SIG_DFL);
+    sigset_t own, before;
+    sigemptyset(&own);
+    sigaddset(&own, sig);
+    sigprocmask(SIG_UNBLOCK, &own, &before);
+    raise(sig);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    set_handler(sig, on_suspend);
+    back_after_stop();
     errno = saved_errno;
 }
 
@@ -106,7 +133,7 @@ bool terminal_open(int fd)
     if (!handlers_installed) {
         handlers_installed = true;
         each_ending_signal([](int sig) { catch_if_default(sig, on_signal); });
-        catching_suspend = catch_if_default(SIGTSTP, on_signal);
+        catch_if_default(SIGTSTP, on_suspend);
         set_handler(SIGCONT, on_resume);
         set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);
