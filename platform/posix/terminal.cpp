@@ -41,16 +41,22 @@ void set_handler(int sig, void (*handler)(int))
     sigaction(sig, &sa, nullptr);
 }
 
+// The terminal as found, and `sig` left to its default action.
+void give_terminal_back(int sig)
+{
+    if (term.is_raw)
+        write_leaving();
+    tcsetattr(term.tty, TCSANOW, &term.found);
+    set_handler(sig, SIG_DFL);
+}
+
 // Handlers only put the terminal back and let the signal do what it does,
 // end the program: it is delivered again, by default, once the handler
 // returns.
 void on_signal(int sig)
 {
     int saved_errno = errno;
-    if (term.is_raw)
-        write_leaving();
-    tcsetattr(term.tty, TCSANOW, &term.found);
-    set_handler(sig, SIG_DFL);
+    give_terminal_back(sig);
     raise(sig);
     errno = saved_errno;
 }
@@ -80,10 +86,7 @@ void on_resume(int)
 void on_suspend(int sig)
 {
     int saved_errno = errno;
-    if (term.is_raw)
-        write_leaving();
-    tcsetattr(term.tty, TCSANOW, &term.found);
-    set_handler(sig, SIG_DFL);
+    give_terminal_back(sig);
     sigset_t own, before;
     sigemptyset(&own);
     sigaddset(&own, sig);
