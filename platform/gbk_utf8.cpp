@@ -128,6 +128,27 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to)
     return static_cast<size_t>(to - start);
 }
 
+unsigned gbk_of_private_use(const gbk_table &t, unsigned code)
+{
+    const unsigned first = 0xe000, last = 0xf8ff;
+    // Built at the first call from the table itself, never changed.
+    static const std::vector<unsigned short> pairs = [&t] {
+        std::vector<unsigned short> by_code(last - first + 1, 0);
+        for (size_t i = 0; i < t.pairs.size(); ++i) {
+            const utf8_char &c = t.pairs[i];
+            if (c.len != 3)
+                continue;
+            unsigned shown = (static_cast<unsigned char>(c.bytes[0]) & 0x0fu) << 12 |
+                             (static_cast<unsigned char>(c.bytes[1]) & 0x3fu) << 6 |
+                             (static_cast<unsigned char>(c.bytes[2]) & 0x3fu);
+            if (shown >= first && shown <= last)
+                by_code[shown - first] = static_cast<unsigned short>((gbk_lead_min + i / 256) << 8 | i % 256);
+        }
+        return by_code;
+    }();
+    return code >= first && code <= last ? pairs[code - first] : 0;
+}
+
 size_t gbk_cut_at_end(const char *from, size_t size)
 {
     // A lead byte can be a trail byte too: count back over the run of

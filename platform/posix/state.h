@@ -37,6 +37,7 @@ struct posix_conversions {
     iconv_t to_gbk = no_iconv;
     iconv_t measure = no_iconv;
     std::string held; // a character cut off at the end of the last input
+    bool from_utf8 = false; // typed in UTF-8: the screen's private use characters stand for GBK codes
 };
 
 struct posix_state {
