@@ -32,6 +32,15 @@ bool terminal_resized();
 // that came just before the wait), else as poll.
 int terminal_wait(int fd);
 
+// False at a terminal that cannot move the cursor (TERM=dumb: Emacs' shell,
+// some consoles of editors), which the program sends no escape sequence:
+// its answers are edited by the terminal itself, as lines. Any other
+// terminal, whatever its name, moves it.
+bool terminal_moves_cursor();
+// The terminal edits the line typed, in canonical mode with its echo (on),
+// or is raw again (off); a stop and resume keep it so.
+void terminal_edit_lines(bool on);
+
 // Where the system's console clears its screen itself (Windows), the output
 // layer calls terminal_clear_screen in place of sending the ANSI codes.
 bool terminal_clears_screen();

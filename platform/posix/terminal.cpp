@@ -66,7 +66,7 @@ void on_signal(int sig)
 void back_after_stop()
 {
     if (term.is_raw) {
-        tcsetattr(term.tty, TCSANOW, &term.raw);
+        tcsetattr(term.tty, TCSANOW, term.editing_lines ? &term.lines : &term.raw);
         term.resumed = 1;
     }
 }
@@ -133,6 +133,8 @@ bool terminal_open(int fd)
     term.raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
     term.raw.c_cc[VMIN] = 1;
     term.raw.c_cc[VTIME] = 0;
+    term.lines = term.found;
+    term.lines.c_lflag |= ICANON | ECHO;
     if (!handlers_installed) {
         handlers_installed = true;
         each_ending_signal([](int sig) { catch_if_default(sig, on_signal); });
@@ -148,6 +150,20 @@ bool terminal_open(int fd)
         ;
     term.resumed = 0;
     return true;
+}
+
+bool terminal_moves_cursor()
+{
+    const char *name = getenv("TERM");
+    return !name || std::strcmp(name, "dumb") != 0;
+}
+
+void terminal_edit_lines(bool on)
+{
+    if (term.tty < 0)
+        return;
+    term.editing_lines = on;
+    tcsetattr(term.tty, TCSANOW, on ? &term.lines : &term.raw);
 }
 
 bool terminal_clears_screen()

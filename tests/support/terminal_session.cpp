@@ -139,6 +139,7 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
             _exit(127);
         setenv("LC_ALL", locale, 1);
         setenv("LANG", locale, 1);
+        setenv("TERM", "xterm", 1); // whatever terminal the tests were started from
         if (s.start == terminal_session::SESSION_LEADER) {
             close(report[1]);
             run_program(program, s.in_child);

@@ -36,7 +36,8 @@ struct terminal_session {
 
 const char utf8_locale[] = "C.UTF-8";
 
-// Starts `program` in a fresh directory under `locale`. False on failure.
+// Starts `program` in a fresh directory under `locale`, TERM=xterm (in_child
+// may name another). False on failure.
 bool start_on_terminal(terminal_session &s, const char *program, const char *locale = utf8_locale);
 // The terminal is now `columns` wide and `rows` high (its programs get SIGWINCH).
 void resize_terminal(terminal_session &s, int columns, int rows);

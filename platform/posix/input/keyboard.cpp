@@ -4,6 +4,7 @@
 
 #include "console/input/keys.h"
 #include "console/input/line_editor.h"
+#include "console/input/plain_line.h"
 #include "console/output/output.h"
 #include "platform/charset.h"
 #include "platform/io.h"
@@ -164,6 +165,66 @@ bool rest_of_key(line_editor *e)
     return wait_typed(key_signals);
 }
 
+// The answer and its line end, typed in the terminal's charset, in GBK.
+void answer_to_gbk(const std::string &answer, std::string &to)
+{
+    if (kb.convert)
+        convert_input(answer.data(), answer.size(), true, to);
+    else if (kb.editor.charset == TYPED_GB18030)
+        gb18030_to_gbk(answer.data(), answer.size(), to);
+    else
+        to += answer;
+}
+
+// A resume while the terminal edits the answer shows its question again;
+// the terminal dropped what was typed of the line at the stop's key.
+void plain_line_signals()
+{
+    terminal_resized();
+    if (terminal_resumed())
+        reprint_screen_line();
+    leave_with(screen_line_started() ? "\n" : "");
+}
+
+// Takes what has come of the answer; true once its line end has.
+bool take_plain(std::string &answer)
+{
+    skip_line_feed_after_return();
+    char end;
+    kb.pos += take_plain_line(ahead(), ahead_size(), answer, end);
+    if (end != 0)
+        kb.after_return = end == '\r';
+    return end != 0;
+}
+
+// At a terminal that cannot move the cursor the terminal edits the answer
+// itself, in its canonical mode. What was typed ahead of it while keys
+// were read, which the terminal did not echo, is shown first and starts
+// the answer.
+bool plain_line(std::string &to)
+{
+    std::string answer;
+    read_typed(0);
+    bool ended = take_plain(answer);
+    echo(kb.fd, answer + (ended ? "\n" : ""));
+    if (!ended) {
+        terminal_edit_lines(true);
+        while (!ended && wait_typed(plain_line_signals))
+            ended = take_plain(answer);
+        terminal_edit_lines(false);
+    }
+    if (ended)
+        echo_ended_line();
+    leave_with(screen_line_started() ? "\n" : "");
+    if (!ended && answer.empty()) // the terminal closed, or Ctrl-D on an empty answer
+        return false;
+    mark_unheld(kb.editor.charset, kb.editor.holds, answer);
+    if (ended)
+        answer += '\n';
+    answer_to_gbk(answer, to);
+    return true;
+}
+
 } // namespace
 
 void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert)
@@ -197,6 +258,8 @@ int keyboard_key()
 
 bool keyboard_line(std::string &to)
 {
+    if (!terminal_moves_cursor())
+        return plain_line(to);
     line_editor &e = kb.editor;
     terminal_resumed(); // what happened before the answer has been drawn already
     terminal_resized();
@@ -240,11 +303,6 @@ bool keyboard_line(std::string &to)
     std::string answer = e.line;
     if (state == EDIT_DONE)
         answer += '\n';
-    if (kb.convert)
-        convert_input(answer.data(), answer.size(), true, to);
-    else if (e.charset == TYPED_GB18030)
-        gb18030_to_gbk(answer.data(), answer.size(), to);
-    else
-        to += answer;
+    answer_to_gbk(answer, to);
     return true;
 }
