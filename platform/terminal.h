@@ -37,7 +37,7 @@ int terminal_wait(int fd);
 // its answers are edited by the terminal itself, as lines. Any other
 // terminal, whatever its name, moves it.
 bool terminal_moves_cursor();
-// The terminal edits the line typed, in canonical mode with its echo (on),
+// The terminal edits the lines typed, in canonical mode with its echo (on),
 // or is raw again (off); a stop and resume keep it so.
 void terminal_edit_lines(bool on);
 

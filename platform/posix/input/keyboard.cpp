@@ -165,6 +165,25 @@ bool rest_of_key(line_editor *e)
     return wait_typed(key_signals);
 }
 
+// At a terminal that edits the lines itself, raw for the one key a key
+// read takes; what was typed after it in the meantime is read raw too, so
+// that the terminal does not take it for a line.
+struct raw_for_a_key {
+    bool plain = !terminal_moves_cursor();
+    raw_for_a_key()
+    {
+        if (plain)
+            terminal_edit_lines(false);
+    }
+    ~raw_for_a_key()
+    {
+        if (!plain)
+            return;
+        read_typed(0);
+        terminal_edit_lines(true);
+    }
+};
+
 // The answer and its line end, typed in the terminal's charset, in GBK.
 void answer_to_gbk(const std::string &answer, std::string &to)
 {
@@ -198,21 +217,16 @@ bool take_plain(std::string &answer)
 }
 
 // At a terminal that cannot move the cursor the terminal edits the answer
-// itself, in its canonical mode. What was typed ahead of it while keys
-// were read, which the terminal did not echo, is shown first and starts
-// the answer.
+// itself, in its canonical mode, which it is in but for key reads. What
+// was typed ahead of it while a key was read, which the terminal did not
+// echo, is shown first and starts the answer.
 bool plain_line(std::string &to)
 {
     std::string answer;
-    read_typed(0);
     bool ended = take_plain(answer);
     echo(kb.fd, answer + (ended ? "\n" : ""));
-    if (!ended) {
-        terminal_edit_lines(true);
-        while (!ended && wait_typed(plain_line_signals))
-            ended = take_plain(answer);
-        terminal_edit_lines(false);
-    }
+    while (!ended && wait_typed(plain_line_signals))
+        ended = take_plain(answer);
     if (ended)
         echo_ended_line();
     leave_with(screen_line_started() ? "\n" : "");
@@ -234,10 +248,13 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
     kb.convert = convert;
     kb.editor.charset = cs;
     kb.editor.holds = holds;
+    if (fd >= 0 && !terminal_moves_cursor())
+        terminal_edit_lines(true); // and raw for each key read
 }
 
 int keyboard_key()
 {
+    raw_for_a_key raw;
     typed_key k;
     bool more = true;
     for (;;) {
