@@ -1,7 +1,9 @@
 // The keyboard at a terminal. The terminal is raw for the whole run, so every
 // byte typed comes here and waits, in order, for the read that comes next,
 // whether it was typed slowly, ahead or pasted: a key read takes one key, a
-// line read one answer, edited by the line editor as it is taken.
+// line read one answer, edited by the line editor as it is taken. A
+// terminal that cannot move the cursor edits the answers itself: it is
+// raw only for the key reads.
 //
 // Each backend's keyboard (platform/<backend>/input/) is the one part of the
 // platform layer that stands above the console's encoding and input: it
