@@ -20,6 +20,10 @@
 // `convert`: each answer is converted to GBK. Forgets what was typed ahead;
 // the answers' history starts empty.
 void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert);
+// A key read is coming: called before its prompt is written out, so that a
+// terminal that edits the lines itself is raw by the time the prompt shows
+// and a key typed at once is never the terminal's.
+void keyboard_key_coming();
 // The next key: a byte, KEY_ESC, KEY_OTHER; KEY_ENDED once the terminal has
 // closed.
 int keyboard_key();

@@ -42,7 +42,8 @@ TEST(terminal_dumb, answers_are_lines_the_terminal_edits_and_no_escape_sequence_
         ASSERT_TRUE(wait_for(s, plain_shown(menu())));
         type(s, "1"
                 "17\r"); // the first answer typed ahead, at the menu: shown when asked
-        ASSERT_TRUE(wait_for(s, plain_shown(std::string(clear) + entry_intro + ask_num) + "17\r\n"));
+        ASSERT_TRUE(wait_for(s, plain_shown(std::string(clear) + entry_intro + ask_num) + "17\r\n" +
+                                    plain_shown(ask_name)));
         const char erase = static_cast<char>(s.found.c_cc[VERASE]);
         const std::string answers[] = {u8"张三x" + std::string(1, erase), "20", "man", "2001/02/03",
                                        "13800000000", "tom@example.com", "Beijing", "0"};

@@ -160,7 +160,7 @@ bool terminal_moves_cursor()
 
 void terminal_edit_lines(bool on)
 {
-    if (term.tty < 0)
+    if (term.tty < 0 || bool(term.editing_lines) == on)
         return;
     term.editing_lines = on;
     tcsetattr(term.tty, TCSANOW, on ? &term.lines : &term.raw);

@@ -166,18 +166,17 @@ bool rest_of_key(line_editor *e)
 }
 
 // At a terminal that edits the lines itself, raw for the one key a key
-// read takes; what was typed after it in the meantime is read raw too, so
-// that the terminal does not take it for a line.
+// read takes (keyboard_key_coming); then what was typed after it in the
+// meantime is read raw too, so that the terminal does not take it for a
+// line, and the terminal edits lines again.
 struct raw_for_a_key {
-    bool plain = !terminal_moves_cursor();
     raw_for_a_key()
     {
-        if (plain)
-            terminal_edit_lines(false);
+        keyboard_key_coming();
     }
     ~raw_for_a_key()
     {
-        if (!plain)
+        if (terminal_moves_cursor())
             return;
         read_typed(0);
         terminal_edit_lines(true);
@@ -250,6 +249,12 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
     kb.editor.holds = holds;
     if (fd >= 0 && !terminal_moves_cursor())
         terminal_edit_lines(true); // and raw for each key read
+}
+
+void keyboard_key_coming()
+{
+    if (!terminal_moves_cursor())
+        terminal_edit_lines(false);
 }
 
 int keyboard_key()

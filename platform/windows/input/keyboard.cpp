@@ -20,6 +20,8 @@ void keyboard_reset(int fd, typed_charset, bool (*)(const char *, size_t), bool)
     keyboard_fd = fd;
 }
 
+void keyboard_key_coming() {}
+
 int keyboard_key()
 {
     std::string bytes;
