@@ -102,6 +102,8 @@ void con_open(const char *program)
     } else {
         output_reset_fd(STDOUT_FILENO, screen);
     }
+    if (screen && !terminal_moves_cursor())
+        output_plain_screen();
 }
 
 void con_open_memory(const char *data, size_t size, FILE *to)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "encoding/gbk.h"
 
@@ -129,4 +130,25 @@ size_t gbk_cut_at_end(const char *from, size_t size)
     while (run < size && is_gbk_lead(s[size - 1 - run]))
         ++run;
     return run % 2;
+}
+
+unsigned gbk_of_private_use(const gbk_table &t, unsigned code)
+{
+    const unsigned first = 0xe000, last = 0xf8ff;
+    // Built at the first call from the table itself, never changed.
+    static const std::vector<unsigned short> pairs = [&t] {
+        std::vector<unsigned short> by_code(last - first + 1, 0);
+        for (size_t i = 0; i < t.pairs.size(); ++i) {
+            const utf8_char &c = t.pairs[i];
+            if (c.len != 3)
+                continue;
+            unsigned shown = (static_cast<unsigned char>(c.bytes[0]) & 0x0fu) << 12 |
+                             (static_cast<unsigned char>(c.bytes[1]) & 0x3fu) << 6 |
+                             (static_cast<unsigned char>(c.bytes[2]) & 0x3fu);
+            if (shown >= first && shown <= last)
+                by_code[shown - first] = static_cast<unsigned short>((gbk_lead_min + i / 256) << 8 | i % 256);
+        }
+        return by_code;
+    }();
+    return code >= first && code <= last ? pairs[code - first] : 0;
 }

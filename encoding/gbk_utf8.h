@@ -35,3 +35,8 @@ size_t gbk_to_utf8(const gbk_table &t, const char *from, size_t size, char *to);
 // The bytes at the end of [from, from + size) that begin a character the
 // next bytes may finish: 1 for a lone lead byte, else 0.
 size_t gbk_cut_at_end(const char *from, size_t size);
+
+// The GBK pair (lead * 256 + trail) that the table shows as the private use
+// character `code`, the table read backwards, so that such a character
+// typed is stored as the code it shows; 0 when no pair shows as it.
+unsigned gbk_of_private_use(const gbk_table &t, unsigned code);

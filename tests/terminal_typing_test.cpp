@@ -197,6 +197,15 @@ TEST(terminal_typing, every_locale_shows_chinese_and_stores_gbk)
         // character (U+0E01) has no GBK form.
         {{"zh_CN.GB18030", "zh_CN.GB18030", terminal_kind::BYTES}, "张\x81\x32\xce\x39三\r", "张?三",
          "张?三\r\n"},
+        // The codes GBK leaves to the user show as private use characters:
+        // typed, they are the codes they show for (the first and last of the
+        // first user-defined area, the first of the second and of the third,
+        // a code GBK left unassigned); one that no code shows as is "?".
+        {utf8_terminal, u8"\uE000\uE233\uE234\uE4C6\uE810\uF8FF\r", "\xaa\xa1\xaf\xfe\xf8\xa1\xa1\x40\xd7\xfa?",
+         u8"\uE000\uE233\uE234\uE4C6\uE810?\r\n"},
+        // A GB18030 terminal sends the same codes as they are.
+        {{"zh_CN.GB18030", "zh_CN.GB18030", terminal_kind::BYTES}, "\xaa\xa1\xf8\xa1\r", "\xaa\xa1\xf8\xa1",
+         "\xaa\xa1\xf8\xa1\r\n"},
     };
     for (const locale_case &c : cases) {
         SCOPED_TRACE(c.terminal.what);

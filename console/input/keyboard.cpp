@@ -4,6 +4,7 @@
 
 #include "console/input/keys.h"
 #include "console/input/line_editor.h"
+#include "console/input/plain_line.h"
 #include "console/output/output.h"
 #include "platform/charset.h"
 #include "platform/io.h"
@@ -170,8 +171,81 @@ int console_key()
     if (!console_read_key(kb.fd, bytes))
         return KEY_ENDED;
     typed_key k;
-    next_typed_key(TYPED_GBK, bytes.data(), bytes.size(), false, k);
+    next_key_press(TYPED_GBK, bytes.data(), bytes.size(), false, k);
     return key_code(k, static_cast<unsigned char>(bytes[0]), TYPED_GBK);
+}
+
+// At a terminal that edits the lines itself, raw for the one key a key
+// read takes (keyboard_key_coming); then what was typed after it in the
+// meantime is read raw too, so that the terminal does not take it for a
+// line, and the terminal edits lines again.
+struct raw_for_a_key {
+    raw_for_a_key()
+    {
+        keyboard_key_coming();
+    }
+    ~raw_for_a_key()
+    {
+        if (terminal_moves_cursor())
+            return;
+        read_typed(0);
+        terminal_edit_lines(true);
+    }
+};
+
+// The answer and its line end, typed in the terminal's charset, in GBK.
+void answer_to_gbk(const std::string &answer, std::string &to)
+{
+    if (kb.convert)
+        convert_input(answer.data(), answer.size(), true, to);
+    else if (kb.editor.charset == TYPED_GB18030)
+        gb18030_to_gbk(answer.data(), answer.size(), to);
+    else
+        to += answer;
+}
+
+// A resume while the terminal edits the answer shows its question again;
+// the terminal dropped what was typed of the line at the stop's key.
+void plain_line_signals()
+{
+    terminal_resized();
+    if (terminal_resumed())
+        reprint_screen_line();
+    leave_with(screen_line_started() ? "\n" : "");
+}
+
+// Takes what has come of the answer; true once its line end has.
+bool take_plain(std::string &answer)
+{
+    skip_line_feed_after_return();
+    char end;
+    kb.pos += take_plain_line(ahead(), ahead_size(), answer, end);
+    if (end != 0)
+        kb.after_return = end == '\r';
+    return end != 0;
+}
+
+// At a terminal that cannot move the cursor the terminal edits the answer
+// itself, in its canonical mode, which it is in but for key reads. What
+// was typed ahead of it while a key was read, which the terminal did not
+// echo, is shown first and starts the answer.
+bool plain_line(std::string &to)
+{
+    std::string answer;
+    bool ended = take_plain(answer);
+    echo(kb.fd, answer + (ended ? "\n" : ""));
+    while (!ended && wait_typed(plain_line_signals))
+        ended = take_plain(answer);
+    if (ended)
+        echo_ended_line();
+    leave_with(screen_line_started() ? "\n" : "");
+    if (!ended && answer.empty()) // the terminal closed, or Ctrl-D on an empty answer
+        return false;
+    mark_unheld(kb.editor.charset, kb.editor.holds, answer);
+    if (ended)
+        answer += '\n';
+    answer_to_gbk(answer, to);
+    return true;
 }
 
 } // namespace
@@ -183,12 +257,21 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
     kb.convert = convert;
     kb.editor.charset = cs;
     kb.editor.holds = holds;
+    if (fd >= 0 && !terminal_moves_cursor())
+        terminal_edit_lines(true); // and raw for each key read
+}
+
+void keyboard_key_coming()
+{
+    if (!terminal_moves_cursor())
+        terminal_edit_lines(false);
 }
 
 int keyboard_key()
 {
     if (terminal_edits_lines())
         return console_key();
+    raw_for_a_key raw;
     typed_key k;
     bool more = true;
     for (;;) {
@@ -198,7 +281,7 @@ int keyboard_key()
                 return KEY_ENDED;
             continue;
         }
-        if (next_typed_key(kb.editor.charset, ahead(), ahead_size(), more, k))
+        if (next_key_press(kb.editor.charset, ahead(), ahead_size(), more, k))
             break;
         more = rest_of_key(nullptr); // the rest of the key, or the key as it is
     }
@@ -211,6 +294,8 @@ bool keyboard_line(std::string &to)
 {
     if (terminal_edits_lines())
         return console_read_line(kb.fd, to);
+    if (!terminal_moves_cursor())
+        return plain_line(to);
     line_editor &e = kb.editor;
     terminal_resumed(); // what happened before the answer has been drawn already
     terminal_resized();
@@ -254,11 +339,6 @@ bool keyboard_line(std::string &to)
     std::string answer = e.line;
     if (state == EDIT_DONE)
         answer += '\n';
-    if (kb.convert)
-        convert_input(answer.data(), answer.size(), true, to);
-    else if (e.charset == TYPED_GB18030)
-        gb18030_to_gbk(answer.data(), answer.size(), to);
-    else
-        to += answer;
+    answer_to_gbk(answer, to);
     return true;
 }

@@ -1,7 +1,9 @@
 // The keyboard at a terminal. The terminal is raw for the whole run, so every
 // byte typed comes here and waits, in order, for the read that comes next,
 // whether it was typed slowly, ahead or pasted: a key read takes one key, a
-// line read one answer, edited by the line editor as it is taken.
+// line read one answer, edited by the line editor as it is taken. A
+// terminal that cannot move the cursor edits the answers itself: it is
+// raw only for the key reads.
 //
 // It decodes keys (keys.h) from the bytes the platform reads and runs the
 // line editor over them; where the system's console edits the answers
@@ -18,6 +20,10 @@
 // `convert`: each answer is converted to GBK. Forgets what was typed ahead;
 // the answers' history starts empty.
 void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t), bool convert);
+// A key read is coming: called before its prompt is written out, so that a
+// terminal that edits the lines itself is raw by the time the prompt shows
+// and a key typed at once is never the terminal's.
+void keyboard_key_coming();
 // The next key: a byte, KEY_ESC, KEY_OTHER; KEY_ENDED once the terminal has
 // closed.
 int keyboard_key();

@@ -77,6 +77,7 @@ void source_use_terminal(typed_charset cs, bool (*holds)(const char *, size_t), 
 int source_key()
 {
     if (src.terminal && src.pos == src.ahead.size() && !src.ended) {
+        keyboard_key_coming();
         con_flush(); // the prompt must be on screen
         int key = con_stopped() ? KEY_ENDED : keyboard_key();
         src.ended = key == KEY_ENDED;

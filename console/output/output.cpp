@@ -79,6 +79,14 @@ void write_to_sink(const char *bytes, size_t size)
     terminal_leaving("\n", o.line_started ? 1 : 0);
 }
 
+// Where a line drawn again starts: the start of the cursor's line, erased
+// to the end of the screen; at a terminal that cannot move the cursor, the
+// cursor's place, at a line's start after a stop.
+std::string redraw_start()
+{
+    return output.plain ? "" : "\r\x1b[J";
+}
+
 void write_pending()
 {
     write_to_sink(out_buffer, size_t(output.next - out_buffer));
@@ -98,6 +106,11 @@ void output_reset_fd(int fd, bool is_screen)
 {
     output_reset(nullptr, is_screen);
     output.sink_fd = fd;
+}
+
+void output_plain_screen()
+{
+    output.plain = true;
 }
 
 void output_checked(bool ok)
@@ -161,7 +174,7 @@ void clear_screen()
         output.line_started = false;
         return;
     }
-    if (!output.screen)
+    if (!output.screen || output.plain)
         return out_text("\f");
     out_text(home_and_erase);
     out_text("\x1b[3J"); // and the scroll-back
@@ -183,6 +196,7 @@ void echo(int fd, const std::string &bytes)
 void echo_ended_line()
 {
     line_anew();
+    output.line_started = false;
 }
 
 bool screen_line_started()
@@ -225,7 +239,7 @@ void reprint_screen_line()
     if (con_stopped() || !output.screen)
         return;
     // followed again to the same line and column
-    std::string line = "\r\x1b[J" + output.shown.text;
+    std::string line = redraw_start() + output.shown.text;
     write_to_sink(line.data(), line.size());
     fflush(output.sink);
 }
@@ -238,7 +252,7 @@ void reprint_last_line()
         return reprint_screen_line();
     if (output.shown.before.empty())
         return;
-    std::string line = "\r\x1b[J" + output.shown.before + "\n";
+    std::string line = redraw_start() + output.shown.before + "\n";
     write_to_sink(line.data(), line.size());
     fflush(output.sink);
 }

@@ -15,6 +15,9 @@
 // where clear_screen clears it.
 void output_reset(FILE *sink, bool screen);
 void output_reset_fd(int fd, bool screen);
+// The screen cannot move the cursor: a clear is written as to a file, and a
+// line drawn again after a resume is written as it is.
+void output_plain_screen();
 // A write, flush or close of the sink that failed (errno says why) ends the
 // run: "<program>: write error: <reason>" on standard error, status 1.
 // Reported once; nothing more is written after it.
@@ -36,6 +39,7 @@ struct output_state {
     FILE *sink = stdout;
     int sink_fd = -1;          // written through the I/O table when there is no sink
     bool screen = false;       // the sink is a terminal
+    bool plain = false;        // one that cannot move the cursor: no escape sequences
     bool failed = false;       // a write failed and was reported: nothing more is written
     bool line_started = false; // the terminal's cursor is not at the start of a line
     screen_line shown;

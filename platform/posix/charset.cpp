@@ -17,12 +17,15 @@ namespace {
 
 posix_conversions &typed = posix_run.conversions;
 
+using fallback_function = bool (*)(const char *, size_t, std::string &);
+
 // Runs iconv over all of `in`, appending to `to`. An input character that
-// cannot be converted is skipped, `length` bytes of it, and replaced by "?";
-// by "??" for a two-byte one when `keep_columns`. Returns the number of bytes
-// at the end that form an incomplete character.
+// cannot be converted is skipped, `length` bytes of it, and replaced by what
+// `fallback` makes of it, if anything, else by "?"; by "??" for a two-byte
+// one when `keep_columns`. Returns the number of bytes at the end that form
+// an incomplete character.
 size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
-                   size_t (*length)(const char *, size_t), bool keep_columns)
+                   size_t (*length)(const char *, size_t), bool keep_columns, fallback_function fallback = nullptr)
 {
     char chunk[4096];
     char *src = const_cast<char *>(in);
@@ -36,7 +39,8 @@ size_t convert_all(iconv_t cd, const char *in, size_t left, std::string &to,
         if (errno == EINVAL)
             return left;
         size_t skip = length(src, left);
-        to.append(skip == 2 && keep_columns ? 2 : 1, '?');
+        if (!fallback || !fallback(src, skip, to))
+            to.append(skip == 2 && keep_columns ? 2 : 1, '?');
         src += skip;
         left -= skip;
     }
@@ -61,6 +65,29 @@ size_t typed_length(const char *p, size_t left)
     iconv(typed.measure, nullptr, nullptr, nullptr, nullptr);
     iconv(typed.measure, &src, &left, &dst, &room);
     return before - left > 0 ? before - left : 1;
+}
+
+bool is_utf8(const std::string &charset)
+{
+    return strcasecmp(charset.c_str(), "UTF-8") == 0 || strcasecmp(charset.c_str(), "UTF8") == 0;
+}
+
+// A private use character typed at a UTF-8 terminal that the screen shows
+// for a GBK code (the codes GBK leaves to the user): that code, appended to
+// `to`, so that what shows is what is stored. False for any other.
+bool private_use_to_gbk(const char *p, size_t size, std::string &to)
+{
+    const unsigned char *u = reinterpret_cast<const unsigned char *>(p);
+    if (!typed.from_utf8 || size != 3 || (u[0] & 0xf0) != 0xe0)
+        return false;
+    unsigned code = (u[0] & 0x0fu) << 12 | (u[1] & 0x3fu) << 6 | (u[2] & 0x3fu);
+    const gbk_table *table = gbk_utf8_table();
+    unsigned gbk = table ? gbk_of_private_use(*table, code) : 0;
+    if (gbk == 0)
+        return false;
+    to += static_cast<char>(gbk >> 8);
+    to += static_cast<char>(gbk & 0xff);
+    return true;
 }
 
 struct output_cookie {
@@ -137,7 +164,7 @@ FILE *open_converting_output(int fd, const std::string &charset)
     iconv_t cd = gb18030 ? no_iconv : iconv_open(charset.c_str(), "GBK");
     if (cd == no_iconv && !gb18030)
         return nullptr;
-    const bool utf8 = strcasecmp(charset.c_str(), "UTF-8") == 0 || strcasecmp(charset.c_str(), "UTF8") == 0;
+    const bool utf8 = is_utf8(charset);
     output_cookie *o = new output_cookie{fd, cd, {}, {}, utf8 ? gbk_utf8_table() : nullptr};
     cookie_io_functions_t io = {nullptr, cookie_write, nullptr, cookie_close};
     FILE *f = fopencookie(o, "w", io);
@@ -151,6 +178,7 @@ bool input_conversion_open(const std::string &charset)
     input_conversion_close();
     typed.to_gbk = iconv_open("GBK", charset.c_str());
     typed.measure = iconv_open("UTF-32LE", charset.c_str());
+    typed.from_utf8 = is_utf8(charset);
     if (typed.to_gbk != no_iconv && typed.measure != no_iconv)
         return true;
     input_conversion_close();
@@ -173,7 +201,7 @@ void convert_input(const char *from, size_t size, bool at_end, std::string &to)
         iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
     std::string data = typed.held;
     data.append(from, size);
-    size_t cut = convert_all(typed.to_gbk, data.data(), data.size(), to, typed_length, false);
+    size_t cut = convert_all(typed.to_gbk, data.data(), data.size(), to, typed_length, false, private_use_to_gbk);
     typed.held.assign(data, data.size() - cut, cut);
     if (at_end && !typed.held.empty()) {
         to += '?';
@@ -189,7 +217,10 @@ bool gbk_holds(const char *p, size_t size)
     char *src = const_cast<char *>(p), *dst = gbk;
     size_t left = size, room = sizeof gbk;
     iconv(typed.to_gbk, nullptr, nullptr, nullptr, nullptr);
-    return iconv(typed.to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+    if (iconv(typed.to_gbk, &src, &left, &dst, &room) != size_t(-1) && left == 0)
+        return true;
+    std::string unused;
+    return private_use_to_gbk(p, size, unused);
 }
 
 gbk_utf8_conversion::~gbk_utf8_conversion()

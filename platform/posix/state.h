@@ -21,9 +21,10 @@ struct posix_leaving {
 
 struct posix_terminal {
     int tty = -1;
-    termios found = {}, raw = {};
+    termios found = {}, raw = {}, lines = {}; // lines: the terminal edits them (terminal_edit_lines)
     // Read and written by the signal handlers.
     volatile sig_atomic_t is_raw = 0; // the terminal is in raw mode now, for the resume handler
+    volatile sig_atomic_t editing_lines = 0; // in `lines` mode in place of raw
     volatile sig_atomic_t resumed = 0, resized = 0;
     // Two copies, so that a handler never reads one half written: the
     // other is filled, then made the one in use.
@@ -37,6 +38,7 @@ struct posix_conversions {
     iconv_t to_gbk = no_iconv;
     iconv_t measure = no_iconv;
     std::string held; // a character cut off at the end of the last input
+    bool from_utf8 = false; // typed in UTF-8: the screen's private use characters stand for GBK codes
 };
 
 struct posix_state {

@@ -18,7 +18,6 @@ namespace {
 posix_terminal &term = posix_run.terminal;
 // The process's: the handlers are installed at the first open, for good.
 bool handlers_installed = false;
-bool catching_suspend = false;
 
 void write_leaving()
 {
@@ -42,29 +41,60 @@ void set_handler(int sig, void (*handler)(int))
     sigaction(sig, &sa, nullptr);
 }
 
-// Handlers only put the terminal back and let the signal do what it does
-// (end the program, or stop it): it is delivered again, by default, once
-// the handler returns.
-void on_signal(int sig)
+// The terminal as found, and `sig` left to its default action.
+void give_terminal_back(int sig)
 {
-    int saved_errno = errno;
     if (term.is_raw)
         write_leaving();
     tcsetattr(term.tty, TCSANOW, &term.found);
     set_handler(sig, SIG_DFL);
+}
+
+// Handlers only put the terminal back and let the signal do what it does,
+// end the program: it is delivered again, by default, once the handler
+// returns.
+void on_signal(int sig)
+{
+    int saved_errno = errno;
+    give_terminal_back(sig);
     raise(sig);
     errno = saved_errno;
+}
+
+// After a stop the terminal as the run keeps it, and a note for the reads
+// to draw their line again.
+void back_after_stop()
+{
+    if (term.is_raw) {
+        tcsetattr(term.tty, TCSANOW, term.editing_lines ? &term.lines : &term.raw);
+        term.resumed = 1;
+    }
 }
 
 void on_resume(int)
 {
     int saved_errno = errno;
-    if (catching_suspend)
-        set_handler(SIGTSTP, on_signal);
-    if (term.is_raw) {
-        tcsetattr(term.tty, TCSANOW, &term.raw);
-        term.resumed = 1;
-    }
+    back_after_stop();
+    errno = saved_errno;
+}
+
+// Ctrl-Z: the terminal as found, then the stop itself, let through at once
+// so that it happens inside the handler. Once it returns the run goes on,
+// whether it was stopped and resumed or never stopped: with no shell above
+// the program (luit, script, ssh -t) its process group is orphaned, the
+// kernel discards the stop and no resume ever comes.
+void on_suspend(int sig)
+{
+    int saved_errno = errno;
+    give_terminal_back(sig);
+    sigset_t own, before;
+    sigemptyset(&own);
+    sigaddset(&own, sig);
+    sigprocmask(SIG_UNBLOCK, &own, &before);
+    raise(sig);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    set_handler(sig, on_suspend);
+    back_after_stop();
     errno = saved_errno;
 }
 
@@ -103,17 +133,37 @@ bool terminal_open(int fd)
     term.raw.c_iflag &= ~(ICRNL | INLCR | IGNCR); // Enter reads as 13, as on the console
     term.raw.c_cc[VMIN] = 1;
     term.raw.c_cc[VTIME] = 0;
+    term.lines = term.found;
+    term.lines.c_lflag |= ICANON | ECHO;
     if (!handlers_installed) {
         handlers_installed = true;
         each_ending_signal([](int sig) { catch_if_default(sig, on_signal); });
-        catching_suspend = catch_if_default(SIGTSTP, on_signal);
+        catch_if_default(SIGTSTP, on_suspend);
         set_handler(SIGCONT, on_resume);
         set_handler(SIGWINCH, on_resize);
         atexit(restore_at_exit);
     }
     term.is_raw = 1;
-    tcsetattr(term.tty, TCSANOW, &term.raw);
+    // Started in the background (`program &`) it stops here until `fg`:
+    // nothing has been drawn yet, so the resume has nothing to draw again.
+    while (tcsetattr(term.tty, TCSANOW, &term.raw) != 0 && errno == EINTR)
+        ;
+    term.resumed = 0;
     return true;
+}
+
+bool terminal_moves_cursor()
+{
+    const char *name = getenv("TERM");
+    return !name || std::strcmp(name, "dumb") != 0;
+}
+
+void terminal_edit_lines(bool on)
+{
+    if (term.tty < 0 || bool(term.editing_lines) == on)
+        return;
+    term.editing_lines = on;
+    tcsetattr(term.tty, TCSANOW, on ? &term.lines : &term.raw);
 }
 
 bool terminal_clears_screen()

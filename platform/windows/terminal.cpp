@@ -79,6 +79,13 @@ void terminal_restore()
     SetConsoleMode(term.console_in, term.found);
 }
 
+bool terminal_moves_cursor()
+{
+    return true;
+}
+
+void terminal_edit_lines(bool) {}
+
 bool terminal_clears_screen()
 {
     return true;

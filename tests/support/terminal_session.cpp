@@ -92,34 +92,55 @@ bool input_unread(pid_t pid)
     return unread;
 }
 
-// The program's own process group becomes the terminal's foreground, as a
-// shell with job control sets it up, so that Ctrl-Z can stop it.
-[[noreturn]] void run_program_job(const char *program, const std::function<void()> &in_child)
+// Runs the program in this process.
+[[noreturn]] void exec_program(const char *program, const std::function<void()> &in_child)
 {
-    setpgid(0, 0);
-    signal(SIGTTOU, SIG_IGN);
-    tcsetpgrp(STDIN_FILENO, getpgrp());
-    signal(SIGTTOU, SIG_DFL);
     if (in_child)
         in_child();
     execl(program, program, static_cast<char *>(nullptr));
     _exit(127);
 }
 
-// The session leader: starts the program, tells its pid and passes on how it ended.
-[[noreturn]] void run_shell(const char *program, int report, const std::function<void()> &in_child)
+// The program's own process group, which a shell with job control makes
+// the terminal's foreground, so that Ctrl-Z can stop it; a background job
+// stays behind.
+[[noreturn]] void run_program_job(const char *program, bool foreground, const std::function<void()> &in_child)
+{
+    setpgid(0, 0);
+    if (foreground) {
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        signal(SIGTTOU, SIG_DFL);
+    }
+    exec_program(program, in_child);
+}
+
+// The session leader: starts the program, tells its pid and passes on how
+// it ended. A background job that stops (at its first use of the terminal)
+// is brought to the foreground and continued, as `fg` does.
+[[noreturn]] void run_shell(const char *program, bool foreground, int report, const std::function<void()> &in_child)
 {
     pid_t pid = fork();
     if (pid == 0) {
         close(report);
-        run_program_job(program, in_child);
+        run_program_job(program, foreground, in_child);
     }
     setpgid(pid, pid);
     (void)!write(report, &pid, sizeof pid);
     close(report);
-    int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR)
-        ;
+    int st = 0, options = foreground ? 0 : WUNTRACED;
+    for (;;) {
+        pid_t r = waitpid(pid, &st, options);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r == pid && WIFSTOPPED(st)) {
+            tcsetpgrp(STDIN_FILENO, pid);
+            kill(-pid, SIGCONT);
+            options = 0;
+            continue;
+        }
+        break;
+    }
     _exit(WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st));
 }
 
@@ -165,9 +186,19 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
             _exit(127);
         setenv("LC_ALL", locale, 1);
         setenv("LANG", locale, 1);
-        run_shell(program, report[1], s.in_child);
+        setenv("TERM", "xterm", 1); // whatever terminal the tests were started from
+        if (s.start == terminal_session::SESSION_LEADER) {
+            close(report[1]);
+            exec_program(program, s.in_child);
+        }
+        run_shell(program, s.start == terminal_session::FOREGROUND_JOB, report[1], s.in_child);
     }
     close(report[1]);
+    if (s.start == terminal_session::SESSION_LEADER) {
+        close(report[0]);
+        s.program = s.shell;
+        return s.shell > 0;
+    }
     pollfd p = {report[0], POLLIN, 0};
     bool told = poll(&p, 1, 5000) > 0 && read(report[0], &s.program, sizeof s.program) == sizeof s.program;
     close(report[0]);
@@ -246,7 +277,7 @@ bool wait_end(terminal_session &s, int ms)
         pid_t r = waitpid(s.shell, &st, WNOHANG);
         if (r == s.shell) {
             s.ended = true;
-            int code = WIFEXITED(st) ? WEXITSTATUS(st) : 255;
+            int code = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 255;
             if (code >= 128)
                 s.signal = code - 128;
             else

@@ -10,8 +10,15 @@
 #include "temp_dir.h"
 
 struct terminal_session {
-    pid_t shell = -1;   // a small job-control shell that started the program
-    pid_t program = -1; // the program, in the terminal's foreground group
+    // How the program is started: as a job in the foreground of a small
+    // job-control shell; as a background job (`program &`), which that
+    // shell brings to the foreground (`fg`) once it has stopped; or as the
+    // leader of the terminal's session, with no shell above it, so that its
+    // process group is orphaned and the kernel discards the signals that
+    // would stop it (as under luit, script or ssh).
+    enum { FOREGROUND_JOB, BACKGROUND_JOB, SESSION_LEADER } start = FOREGROUND_JOB;
+    pid_t shell = -1;   // the shell that started the program; the program itself as session leader
+    pid_t program = -1; // the program
     int master = -1;
     int slave = -1;     // kept open, so the terminal's modes can be read at any time
     temp_dir dir;       // working directory with the archive
@@ -29,7 +36,8 @@ struct terminal_session {
 
 const char utf8_locale[] = "C.UTF-8";
 
-// Starts `program` in a fresh directory under `locale`. False on failure.
+// Starts `program` in a fresh directory under `locale`, TERM=xterm (in_child
+// may name another). False on failure.
 bool start_on_terminal(terminal_session &s, const char *program, const char *locale = utf8_locale);
 // The terminal is now `columns` wide and `rows` high (its programs get SIGWINCH).
 void resize_terminal(terminal_session &s, int columns, int rows);
