@@ -324,7 +324,7 @@ bool keyboard_line(std::string &to)
             continue;
         }
         more = true;
-        if (!wait_typed([&e] { redraw_after_signals(e); }))
+        if (!wait_typed([] { redraw_after_signals(kb.editor); }))
             break;
     }
     leave_with(screen_line_started() ? "\n" : "");
