@@ -5,64 +5,9 @@
 #include <cstring>
 
 #include "archive/layouts.h"
-
-bool well_formed(const record_layout &layout, const unsigned char *record)
-{
-    for (size_t i = 0; i < layout.count; ++i) {
-        const layout_field &f = layout.fields[i];
-        if (f.kind == FIELD_TEXT && !std::memchr(record + f.offset, 0, f.size))
-            return false;
-    }
-    return true;
-}
+#include "archive/record_check.h"
 
 namespace {
-
-// Bytes the programs never store in a text field: a typed word ends at
-// white space, and the other control bytes cannot be typed at a terminal.
-bool odd_text_byte(unsigned char c)
-{
-    return (c >= 0x01 && c <= 0x20) || c == 0x7f || c == 0xff;
-}
-
-// How unlike the programs' own records the record at `r` is: an empty
-// text (a typed word has a byte at least), odd bytes in its texts; for the
-// full layout, which starts every record zeroed, bytes after a text's NUL;
-// a slot that is not zero; an age no one types. Out of step, fields fall
-// across one another and such bytes come up at once.
-unsigned flaws(const record_layout &layout, const unsigned char *r)
-{
-    const bool zero_tails = &layout == &full_layout;
-    unsigned n = 0;
-    for (size_t i = 0; i < layout.count; ++i) {
-        const layout_field &f = layout.fields[i];
-        const unsigned char *p = r + f.offset;
-        switch (f.kind) {
-        case FIELD_TEXT: {
-            n += p[0] == 0;
-            bool after_nul = false;
-            for (size_t k = 0; k < f.size; ++k) {
-                n += odd_text_byte(p[k]) || (after_nul && zero_tails && p[k] != 0);
-                after_nul = after_nul || p[k] == 0;
-            }
-            break;
-        }
-        case FIELD_ZERO:
-            for (size_t k = 0; k < f.size; ++k)
-                n += p[k] != 0;
-            break;
-        case FIELD_I32: {
-            int32_t v = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                             uint32_t(p[3]) << 24);
-            n += v < -1000 || v > 1000 ? 8 : 0;
-            break;
-        }
-        case FIELD_I64:
-            break;
-        }
-    }
-    return n;
-}
 
 // The weights of the choice: a byte left out of every record costs 1, a
 // tear as much as a record's bytes more. A record with flaws, or not
@@ -74,7 +19,7 @@ const unsigned long long no_way = ~0ull / 4;
 
 unsigned long long record_cost(const record_layout &layout, const unsigned char *r)
 {
-    unsigned n = flaws(layout, r) + !well_formed(layout, r);
+    unsigned n = record_flaws(layout, r) + !well_formed(layout, r);
     return n == 0 ? 0 : layout.size + n;
 }
 

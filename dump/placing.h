@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "archive/record_check.h"
 #include "archive/record_layout.h"
 
 // A stretch of the file: whole records, or torn bytes that are in none.
@@ -30,9 +31,6 @@ struct placing {
     // little more than its bytes.
     unsigned long long cost = 0;
 };
-
-// Each text field holds its NUL inside the field.
-bool well_formed(const record_layout &layout, const unsigned char *record);
 
 // The placing that leaves the fewest bytes out of records and takes the
 // fewest records unlike the programs' own; a file of whole, well-formed
