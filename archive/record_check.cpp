@@ -89,3 +89,74 @@ bool zero_slot(const record_layout &layout, const unsigned char *r)
             return false;
     return true;
 }
+
+record_shape shape_of(const record_layout &layout, const unsigned char *r, unsigned enough)
+{
+    record_shape s;
+    for (size_t i = 0; i < layout.count && s.flaws < enough; ++i) {
+        const layout_field &f = layout.fields[i];
+        const unsigned char *p = r + f.offset;
+        if (s.zeros)
+            for (size_t k = 0; k < f.size && s.zeros; ++k)
+                s.zeros = p[k] == 0;
+        unsigned n = field_flaws(layout, f, p, f.size);
+        if (f.kind == FIELD_TEXT && p[0] == 0) {
+            ++s.empty_texts;
+            --n;
+        }
+        if (f.kind == FIELD_TEXT && !std::memchr(p, 0, f.size))
+            s.well_formed = false;
+        s.flaws += n;
+    }
+    return s;
+}
+
+namespace {
+
+// How many of the `have` bytes of field `f` can start it as written.
+size_t good_start(const record_layout &layout, const layout_field &f, const unsigned char *p, size_t have)
+{
+    const bool zero_tails = &layout == &full_layout;
+    switch (f.kind) {
+    case FIELD_TEXT: {
+        if (have > 0 && p[0] == 0)
+            return 0;
+        bool after_nul = false;
+        for (size_t k = 0; k < have; ++k) {
+            if (odd_text_byte(p[k]) || (after_nul && zero_tails && p[k] != 0))
+                return k;
+            after_nul = after_nul || p[k] == 0;
+        }
+        if (have == f.size && !after_nul)
+            return have - 1;
+        return have;
+    }
+    case FIELD_ZERO:
+        for (size_t k = 0; k < have; ++k)
+            if (p[k] != 0)
+                return k;
+        return have;
+    case FIELD_I32:
+        return have == f.size && field_flaws(layout, f, p, have) != 0 ? have - 1 : have;
+    case FIELD_I64:
+        return have;
+    }
+    return have;
+}
+
+} // namespace
+
+size_t prefix_length(const record_layout &layout, const unsigned char *r, size_t size)
+{
+    const size_t limit = size < layout.size - 1 ? size : layout.size - 1;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.offset >= limit)
+            return limit;
+        size_t have = limit - f.offset < f.size ? limit - f.offset : f.size;
+        size_t good = good_start(layout, f, r + f.offset, have);
+        if (good < have)
+            return f.offset + good;
+    }
+    return limit;
+}

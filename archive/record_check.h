@@ -23,3 +23,17 @@ bool record_prefix(const record_layout &layout, const unsigned char *r, size_t s
 
 // Every byte of the slot zero: what a crash can leave of a page or block.
 bool zero_slot(const record_layout &layout, const unsigned char *r);
+
+// What a slot holds, looked at field by field, giving up once `enough`
+// flaws are counted (then `flaws` is at least that).
+struct record_shape {
+    unsigned empty_texts = 0; // texts whose first byte is their NUL
+    unsigned flaws = 0;       // the other flaws
+    bool well_formed = true;
+    bool zeros = true;        // every byte zero
+};
+record_shape shape_of(const record_layout &layout, const unsigned char *r, unsigned enough = ~0u);
+
+// The longest start of a record that the `size` bytes at `r` can be, as
+// record_prefix tells, and less than a record.
+size_t prefix_length(const record_layout &layout, const unsigned char *r, size_t size);

@@ -4,9 +4,6 @@
 
 // Flushes what was written to `fd` to the disk; 0, or -1 with errno set.
 int sync_to_disk(int fd);
-// The file `fd` takes the permission bits of the file `like`, where the
-// platform has them; 0, or -1 with errno set.
-int copy_permissions(int fd, const char *like);
 // Gives the file at `path` the second name `backup`, never over a file of
 // that name (errno EEXIST); `path` may then be replaced. False, with errno
 // set, when it cannot.

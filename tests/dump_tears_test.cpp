@@ -228,9 +228,10 @@ TEST(dump_tears, repair_gives_the_archive_of_the_same_runs_without_the_cut_recor
 TEST(dump_tears, repair_refuses_what_it_cannot_do_safely)
 {
     cut_then_append c;
-    // A record with an empty text next to a tear: the placing is not certain.
-    std::string doubtful = full_record({1, "A", 2, "m", "b", "", "e", "a"}) + full_record({2, "B", 3, "m", "b", "t", "e", "a"}) +
-                           std::string(100, 'x');
+    // A record unlike the programs' (an age no one types) next to a tear:
+    // the placing is not certain.
+    std::string doubtful = full_record({1, "A", 5000, "m", "b", "t", "e", "a"}) +
+                           full_record({2, "B", 3, "m", "b", "t", "e", "a"}) + std::string(100, 'x');
     const struct {
         const char *what;
         std::vector<std::string> args;

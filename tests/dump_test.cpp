@@ -43,8 +43,9 @@ TEST(dump_full, records_read_back_field_for_field)
     const std::string addr(99, 'a');
     std::string wide = full_record({-9223372036854775807LL - 1, "1234567890123456789", -2147483647 - 1,
                                     "woman", "b", "t", "e", addr.c_str()});
-    // A field with no NUL at all is shown to its full width.
-    std::string full_sex = full_record({9223372036854775807LL, "N", 2147483647, "", "", "", "", ""});
+    // A field with no NUL at all is shown to its full width. (Every text
+    // holds a byte: a slot with an empty text is damage.)
+    std::string full_sex = full_record({9223372036854775807LL, "N", 2147483647, "", "b", "t", "e", "a"});
     put_text(full_sex, 32, "abcdefg");
 
     dump_result r = run_dump({}, {{"a.txt", full_record(tom) + stale + wide + full_sex}});
@@ -52,7 +53,7 @@ TEST(dump_full, records_read_back_field_for_field)
                          "-5\t张三\t19\twoman\t1999/09/09\t110\ta@b.c\t上海\n"
                          "-9223372036854775808\t1234567890123456789\t-2147483648\twoman\tb\tt\te\t" +
                          addr + "\n"
-                         "9223372036854775807\tN\t2147483647\tabcdefg\t\t\t\t\n");
+                         "9223372036854775807\tN\t2147483647\tabcdefg\tb\tt\te\ta\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -66,7 +67,7 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
         std::string first = early_expect::record({"A17", "王小明", 20, "man", "2001/02/03", "北京", "138", "m@x.cn"}, c.size);
-        std::string second = early_expect::record({"", "", -1, "woman", "", "", "", ""}, c.size);
+        std::string second = early_expect::record({"", "", -1, "woman", "b", "a", "t", ""}, c.size);
         put_stale(second, 0, "9", "234567890123456");
         put_stale(second, 20, "Li", "王小明");
         put_stale(second, 186, "e", "ail@example.com");
@@ -78,7 +79,7 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
         dump_result r = run_dump({"--layout", c.layout, "roster.dat"}, {{"roster.dat", first + second + third}});
         EXPECT_EQ(r.out, std::string(early_header) +
                              "A17\t王小明\t20\tman\t2001/02/03\t北京\t138\tm@x.cn\n"
-                             "9\tLi\t-1\twoman\t\t\t\te\n"
+                             "9\tLi\t-1\twoman\tb\ta\tt\te\n"
                              "1234567890123456789\tx\t0\tman\tb\ta\t12345678901234\t" + email + "\n");
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -99,11 +100,11 @@ TEST(dump_format, tsv_escapes_tab_line_feed_carriage_return_and_backslash_only)
 TEST(dump_format, csv_quotes_as_rfc_4180)
 {
     std::string rec = full_record({-3, "a,b", 2, "m", "say \"hi\"", "cr\r", "plain", "l1\nl2"});
-    std::string rec2 = full_record({4, "张三", 5, "x\\y", "a\tb", "", "", gbk_backslash});
+    std::string rec2 = full_record({4, "张三", 5, "x\\y", "a\tb", "t", "e", gbk_backslash});
     dump_result r = run_dump({"--csv"}, {{"a.txt", rec + rec2}});
     EXPECT_EQ(r.out, "num,name,age,sex,birthday,tel,email,addr\r\n"
                      "-3,\"a,b\",2,m,\"say \"\"hi\"\"\",\"cr\r\",plain,\"l1\nl2\"\r\n"
-                     "4,张三,5,x\\y,a\tb,,," + std::string(gbk_backslash) + "\r\n");
+                     "4,张三,5,x\\y,a\tb,t,e," + std::string(gbk_backslash) + "\r\n");
     EXPECT_EQ(r.status, 0);
 }
 

@@ -8,11 +8,6 @@ int sync_to_disk(int fd)
     return _commit(fd);
 }
 
-int copy_permissions(int, const char *)
-{
-    return 0; // a new file is writable, as the archive was
-}
-
 // A rename never replaces a file on Windows: the original becomes the
 // backup, and the new file takes its name next.
 bool keep_as_backup(const char *path, const char *backup)
