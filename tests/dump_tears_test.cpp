@@ -6,16 +6,26 @@
 
 #include <random>
 
+#include "built_programs.h"
 #include "programs.h"
 #include "run_dump.h"
 #include "run_program.h"
 #include "typed_answers.h"
 
-#if defined(ROSTER_DUMP) && defined(ROSTER_ALT) && defined(ROSTER_ENTRY) && defined(ROSTER_FIRST)
 
 namespace {
 
 using namespace robust;
+
+// These tests run every program.
+#define SKIP_UNLESS_ALL_BUILT()                                                                                        \
+    do {                                                                                                               \
+        SKIP_UNLESS_BUILT(built_dump);                                                                                 \
+        SKIP_UNLESS_BUILT(built_full);                                                                                 \
+        SKIP_UNLESS_BUILT(built_alt);                                                                                  \
+        SKIP_UNLESS_BUILT(built_entry);                                                                                \
+        SKIP_UNLESS_BUILT(built_first);                                                                                \
+    } while (0)
 
 // Student i, with texts of one length for every i, as a teacher types them.
 answers student(int i)
@@ -118,6 +128,7 @@ struct cut_then_append {
 
 TEST(dump_tears, a_file_cut_short_then_appended_to_prints_every_whole_record)
 {
+    SKIP_UNLESS_ALL_BUILT();
     cut_then_append c;
     ASSERT_EQ(c.damaged.size(), 1220u);
     dump_result r = run_dump({}, {{"a.txt", c.damaged}});
@@ -159,6 +170,7 @@ struct damage_case {
 
 TEST(dump_tears, each_damage_leaves_the_whole_records_and_one_line_per_tear)
 {
+    SKIP_UNLESS_ALL_BUILT();
     const damage_case cases[] = {
         {"a record cut at a page boundary, then two more runs of an older build", roster_alt, {},
          [] {
@@ -230,6 +242,7 @@ TEST(dump_tears, each_damage_leaves_the_whole_records_and_one_line_per_tear)
 
 TEST(dump_tears, check_prints_the_tears_and_a_summary_only)
 {
+    SKIP_UNLESS_ALL_BUILT();
     cut_then_append c;
     dump_result r = run_dump({"--check"}, {{"a.txt", c.damaged}});
     EXPECT_EQ(r.out, "a.txt: 5 records of the entry layout, 1 tear, 120 bytes in no record\n");
@@ -244,6 +257,7 @@ TEST(dump_tears, check_prints_the_tears_and_a_summary_only)
 
 TEST(dump_tears, repair_gives_the_archive_of_the_same_runs_without_the_cut_record)
 {
+    SKIP_UNLESS_ALL_BUILT();
     cut_then_append c;
     dump_result r = run_dump({"--repair"}, {{"a.txt", c.damaged}});
     EXPECT_EQ(r.out, "");
@@ -276,6 +290,7 @@ TEST(dump_tears, repair_gives_the_archive_of_the_same_runs_without_the_cut_recor
 
 TEST(dump_tears, repair_refuses_what_it_cannot_do_safely)
 {
+    SKIP_UNLESS_ALL_BUILT();
     cut_then_append c;
     // A record unlike the programs' (an age no one types) next to a tear:
     // the placing is not certain.
@@ -313,6 +328,7 @@ TEST(dump_tears, repair_refuses_what_it_cannot_do_safely)
 
 TEST(dump_tears, the_layout_of_each_editions_archive_is_found_by_itself)
 {
+    SKIP_UNLESS_ALL_BUILT();
     const struct {
         const program &p;
         std::string err;
@@ -338,6 +354,7 @@ TEST(dump_tears, the_layout_of_each_editions_archive_is_found_by_itself)
 // plainly full and nothing is said.
 TEST(dump_tears, a_full_archive_of_an_entry_archives_size_is_still_full)
 {
+    SKIP_UNLESS_ALL_BUILT();
     std::string archive, expected = header(FULL);
     for (int i = 0; i < 55; ++i) {
         answers a = student(i);
@@ -355,6 +372,7 @@ TEST(dump_tears, a_full_archive_of_an_entry_archives_size_is_still_full)
 // one line on standard error; the screens and the appended record as ever.
 TEST(dump_tears, each_dialogue_program_warns_of_a_torn_archive_and_appends_as_ever)
 {
+    SKIP_UNLESS_ALL_BUILT();
     for (const program &p : programs) {
         SCOPED_TRACE(p.name);
         const std::string whole = grown(p, "", students(0, 1)), torn = whole + whole.substr(0, 120);
@@ -372,5 +390,3 @@ TEST(dump_tears, each_dialogue_program_warns_of_a_torn_archive_and_appends_as_ev
 }
 
 } // namespace
-
-#endif
