@@ -35,13 +35,17 @@ tail_look look_at_tail(int fd, long long size, const record_layout &own, bool lo
     look.torn = t;
     // The last bytes of the file: the records before the tear and the
     // tear, or the last record of any layout.
-    long long want = std::min(size, std::max(records_before * R + t, 220LL));
+    long long want = std::min(size, std::max(records_before * R + t, R + 220));
     std::vector<unsigned char> end(static_cast<size_t>(want));
     if (read_at(fd, end.data(), end.size(), size - want) != std::ptrdiff_t(want))
         return look;
     const unsigned char *at_end = end.data() + want;
     if (want >= R && clean(own, at_end - R)) {
+        // Its own records after another edition's, or after a tear.
         look.kind = TAIL_OUT_OF_STEP;
+        for (const record_layout *l : layouts)
+            if (l != &own && want >= R + (long long)l->size && clean(*l, at_end - R - l->size))
+                look.kind = TAIL_OTHER;
         return look;
     }
     for (const record_layout *l : layouts)

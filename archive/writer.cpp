@@ -60,7 +60,9 @@ void look_before_append(archive &a, bool locked)
         look.kind = TAIL_TORN;
     if (look.kind == TAIL_WHOLE)
         return;
-    bool same = a.said && a.told.kind == look.kind && a.told.offset == look.offset;
+    // A tear is told once for each offset; records out of step once.
+    bool same = a.said && a.told.kind == look.kind &&
+                (a.told.offset == look.offset || look.kind == TAIL_OTHER || look.kind == TAIL_OUT_OF_STEP);
     if (!same && a.tell)
         a.tell(a, look);
     a.told = look;

@@ -5,7 +5,6 @@
 
 #include "archive/layouts.h"
 #include "dump/reading.h"
-#include "dump/tears.h"
 #include "platform/io.h"
 
 namespace {
@@ -60,10 +59,11 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
         for (size_t i = 1; i < fit; ++i)
             others += std::string(i > 1 ? " and " : "") + fitting[i]->name;
         placing p = place_records(*l, data, size);
-        // In step, whatever the flaws of its records; unless records of
-        // several layouts, one run after another, read it better.
-        placing runs = p.cost == 0 ? placing{} : place_layouts({layouts, layout_count}, data, size);
-        if (p.cost == 0 || runs.runs.size() < 2 || runs.cost >= p.cost || !several_layouts(runs)) {
+        // In step, whatever the flaws of its records; where that reads
+        // damaged slots, unless another reading (out of step, or of
+        // several layouts) is better.
+        placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data, size);
+        if (p.tears == 0 || (p.records > 0 && other.cost >= p.cost)) {
             if (fit > 1 || l != &full_layout) {
                 std::string why =
                     fit == 1 ? "the layout it fits" : "it fits the " + others + " layout as well; give --layout";

@@ -87,155 +87,265 @@ struct element {
     const record_layout *layout;
     slot_kind kind;
     cost_t cost;
+    cost_t total; // of the best placing that reads it
 };
 
 // The placing of one stretch [a, b) that starts and ends at a record's
 // edge (or the file's): the best placing's labels, and every record of a
 // placing within `slack` of it.
 struct stretch_result {
-    std::vector<label> labels;              // per byte of the best placing
-    std::vector<const record_layout *> slot_layout; // where a slot starts
-    std::vector<element> near_best;         // records, in file order
+    std::vector<label> labels;         // per byte of the best placing
+    std::vector<unsigned char> slot_layout; // where a slot starts: its layout's index + 1
+    std::vector<element> near_best;    // records, in file order
     cost_t cost = 0;
 };
 
-// Forward and backward over the stretch: a record at q is in some good
-// placing exactly when the best way to q, its own cost and the best way on
-// from its end add up to within `slack` of the best.
+// A slot of one layout at one offset, packed: its kind, whether a damaged
+// one lies in step with a record of its layout, and its cost.
+typedef uint32_t packed_slot;
+const packed_slot cost_bits = 0x1fffffff, astray = 0x20000000;
+
+packed_slot pack(slot s)
+{
+    return packed_slot(s.kind) << 30 | std::min(s.cost, cost_bits);
+}
+
+slot_kind kind_of(packed_slot p)
+{
+    return slot_kind(p >> 30);
+}
+
+bool damage(slot_kind k)
+{
+    return k == SLOT_ZEROS || k == SLOT_EMPTY;
+}
+
+// Damaged slots are taken only in step with a record of their layout at
+// most this many slots away, with damage between: elsewhere a slot of
+// zeros or with an empty text is bytes of other records out of step.
+const size_t step_reach = 8;
+
+bool in_step(const packed_slot *slots, size_t R, size_t x, size_t span)
+{
+    for (size_t k = 1; k <= step_reach && k * R <= x; ++k) {
+        packed_slot s = slots[x - k * R];
+        if (kind_of(s) == SLOT_RECORD)
+            return (s & cost_bits) == 0;
+        if (kind_of(s) == SLOT_NONE)
+            break;
+    }
+    for (size_t k = 1; k <= step_reach && x + (k + 1) * R <= span; ++k) {
+        packed_slot s = slots[x + k * R];
+        if (kind_of(s) == SLOT_RECORD)
+            return (s & cost_bits) == 0;
+        if (kind_of(s) == SLOT_NONE)
+            break;
+    }
+    return false;
+}
+
+// A record of another layout than the one before it costs this much more:
+// editions sharing a folder make such runs, but the early layouts share
+// their first 216 bytes, and a record read in the other's layout must not
+// come cheap.
+const cost_t layout_switch = 128;
+
+// Forward and backward over the stretch, with a state for the layout of
+// the record just read: a record at q is in some good placing exactly when
+// the best way to q, its own cost and the best way on from its end add up
+// to within `slack` of the best.
 stretch_result place_stretch(layout_set ls, const unsigned char *data, size_t a, size_t b)
 {
-    const size_t span = b - a;
+    const size_t span = b - a, n = ls.count;
     const unsigned char *d = data + a;
     const size_t ring = 256; // more than a record and a tear's start
     stretch_result out;
 
-    // Forward: start[x] is the least cost of [0, x) ending where a record may start.
-    std::vector<cost_t> start(span + 1);
-    cost_t ff_ring[ring], fp_ring[ring];
-    std::fill(ff_ring, ff_ring + ring, no_way);
-    std::fill(fp_ring, fp_ring + ring, no_way);
-    ff_ring[0] = 0;
+    // Every slot of every layout once; the longest record's start at each offset.
+    std::vector<packed_slot> slots(n * span, 0);
+    std::vector<unsigned char> reach(span, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
+            slots[i * span + x] = pack(slot_at(*ls.layouts[i], d + x));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
+            if (damage(kind_of(slots[i * span + x])) && !in_step(&slots[i * span], ls.layouts[i]->size, x, span))
+                slots[i * span + x] |= astray;
+    for (size_t x = 0; x < span; ++x) {
+        size_t w = 0;
+        for (size_t i = 0; i < n; ++i)
+            w = std::max(w, prefix_length(*ls.layouts[i], d + x, span - x));
+        reach[x] = static_cast<unsigned char>(w);
+    }
+    auto usable = [&](size_t i, size_t x) {
+        packed_slot s = slots[i * span + x];
+        return kind_of(s) != SLOT_NONE && !(s & astray);
+    };
+    auto cost_at = [&](size_t i, size_t x) { return cost_t(slots[i * span + x] & cost_bits); };
+
+    // Forward. States at x: S (the start, or where nothing binds), T
+    // (inside a tear), P (after a record's start torn off), and L[i] (after
+    // a slot of layout i).
+    std::vector<cost_t> fwd_free(span + 1), fwd_layout(n * (span + 1));
+    std::vector<cost_t> rs(ring, no_way), rp(ring, no_way), rl(n * ring, no_way);
+    rs[0] = 0;
     cost_t ft = no_way;
     for (size_t x = 0;; ++x) {
-        cost_t ff = ff_ring[x % ring], fp = fp_ring[x % ring];
-        ff_ring[x % ring] = fp_ring[x % ring] = no_way;
-        cost_t s = std::min({ff, fp, ft, no_way});
-        start[x] = s;
+        const size_t r = x % ring;
+        cost_t fs = rs[r], fp = rp[r], fl[3] = {no_way, no_way, no_way};
+        rs[r] = rp[r] = no_way;
+        cost_t least_l = no_way;
+        for (size_t i = 0; i < n; ++i) {
+            fl[i] = std::min(rl[i * ring + r], no_way);
+            rl[i * ring + r] = no_way;
+            fwd_layout[i * (span + 1) + x] = fl[i];
+            least_l = std::min(least_l, fl[i]);
+        }
+        const cost_t free_ = std::min({fs, ft, fp, no_way});
+        fwd_free[x] = free_;
         if (x == span)
             break;
-        for (size_t i = 0; i < ls.count; ++i) {
-            const record_layout &l = *ls.layouts[i];
-            if (x + l.size > span)
+        for (size_t m = 0; m < n; ++m) {
+            if (!usable(m, x))
                 continue;
-            slot e = slot_at(l, d + x);
-            // A damaged slot keeps records in step: it follows one (or the
-            // start), never a tear.
-            cost_t from = e.kind == SLOT_RECORD ? s : ff;
-            if (e.kind != SLOT_NONE) {
-                cost_t &to = ff_ring[(x + l.size) % ring];
-                to = std::min(to, from + e.cost);
+            cost_t from;
+            if (kind_of(slots[m * span + x]) == SLOT_RECORD) {
+                from = std::min(free_, fl[m]);
+                for (size_t l = 0; l < n; ++l)
+                    if (l != m)
+                        from = std::min(from, fl[l] + layout_switch);
+            } else {
+                from = std::min(fs, fl[m]);
             }
+            cost_t &to = rl[m * ring + (x + ls.layouts[m]->size) % ring];
+            to = std::min(to, from + cost_at(m, x));
         }
-        cost_t next_t = std::min({ff + tear_start + 1, fp + tear_start + 1, ft + 1});
-        if (ff < no_way) {
-            size_t w = 0;
-            for (size_t i = 0; i < ls.count; ++i)
-                w = std::max(w, prefix_length(*ls.layouts[i], d + x, span - x));
-            for (size_t t = 1; t <= w; ++t) {
-                cost_t &to = fp_ring[(x + t) % ring];
-                to = std::min(to, ff + tear_start - prefix_bonus + cost_t(t));
+        const cost_t bound = std::min(fs, least_l);
+        cost_t next_t = std::min({bound + tear_start + 1, fp + tear_start + 1, ft + 1});
+        if (bound < no_way)
+            for (size_t t = 1; t <= reach[x]; ++t) {
+                cost_t &to = rp[(x + t) % ring];
+                to = std::min(to, bound + tear_start - prefix_bonus + cost_t(t));
             }
-        }
         ft = std::min(next_t, no_way);
     }
-    const cost_t best = start[span];
+    cost_t best = fwd_free[span];
+    for (size_t i = 0; i < n; ++i)
+        best = std::min(best, fwd_layout[i * (span + 1) + span]);
     out.cost = best;
 
-    // Backward: the least cost from x on, in each state (F: where anything
-    // may start; P: after a record's start torn off, so no second one; T:
-    // inside a tear). The choice of each is kept to follow the best.
-    enum : unsigned char { C_ELEMENT = 0, C_TEAR = 1, C_PREFIX = 2 };
+    // Backward, with the choice of each state kept to follow the best.
+    const unsigned char C_TEAR = 0x10, C_PREFIX = 0x20;
     struct choice {
-        unsigned char element; // layout index of the best slot, or 3: none
-        unsigned char record;  // of the best record, after a tear
-        unsigned char f, p, t; // what F, P and T do here
-        unsigned char prefix;  // the length torn off, for C_PREFIX
+        unsigned char l[3], s, t, p; // a layout's index: its slot; or C_TEAR, C_PREFIX
+        unsigned char prefix;       // the length torn off
     };
     std::vector<choice> chosen(span);
-    cost_t bf_ring[ring], bp_ring[ring];
-    bf_ring[span % ring] = bp_ring[span % ring] = 0;
+    std::vector<cost_t> bs(ring, 0), bp(ring, 0), bl(n * ring, 0);
     cost_t bt_next = 0;
     for (size_t x = span; x-- > 0;) {
-        choice c = {3, 3, C_TEAR, C_TEAR, C_TEAR, 0};
-        cost_t bs = no_way, br = no_way; // any slot; a record
-        for (size_t i = 0; i < ls.count; ++i) {
-            const record_layout &l = *ls.layouts[i];
-            if (x + l.size > span)
-                continue;
-            slot e = slot_at(l, d + x);
-            if (e.kind == SLOT_NONE)
-                continue;
-            cost_t after = bf_ring[(x + l.size) % ring];
-            if (e.cost + after < bs) {
-                bs = e.cost + after;
-                c.element = static_cast<unsigned char>(i);
+        choice c = {{C_TEAR, C_TEAR, C_TEAR}, C_TEAR, C_TEAR, C_TEAR, 0};
+        cost_t elem[3] = {no_way, no_way, no_way};
+        bool record[3] = {false, false, false};
+        for (size_t m = 0; m < n; ++m)
+            if (usable(m, x)) {
+                elem[m] = cost_at(m, x) + bl[m * ring + (x + ls.layouts[m]->size) % ring];
+                record[m] = kind_of(slots[m * span + x]) == SLOT_RECORD;
             }
-            if (e.kind == SLOT_RECORD && e.cost + after < br) {
-                br = e.cost + after;
-                c.record = static_cast<unsigned char>(i);
-            }
-            if (e.kind == SLOT_RECORD && start[x] + e.cost + after <= best + slack)
-                out.near_best.push_back({a + x, &l, e.kind, e.cost});
-        }
-        cost_t tear = tear_start + 1 + bt_next;
-        cost_t bp = std::min(br, tear);
-        c.p = br <= tear ? C_ELEMENT : C_TEAR;
-        cost_t bt = std::min(br, 1 + bt_next);
-        c.t = br <= 1 + bt_next ? C_ELEMENT : C_TEAR;
-        cost_t bf = std::min(bs, tear);
-        c.f = bs <= tear ? C_ELEMENT : C_TEAR;
-        size_t w = 0;
-        for (size_t i = 0; i < ls.count; ++i)
-            w = std::max(w, prefix_length(*ls.layouts[i], d + x, span - x));
-        for (size_t t = 1; t <= w; ++t) {
-            cost_t v = tear_start - prefix_bonus + cost_t(t) + bp_ring[(x + t) % ring];
-            if (v < bf) {
-                bf = v;
-                c.f = C_PREFIX;
+        const cost_t tear = tear_start + 1 + bt_next;
+        cost_t pre = no_way;
+        for (size_t t = 1; t <= reach[x]; ++t) {
+            cost_t v = tear_start - prefix_bonus + cost_t(t) + bp[(x + t) % ring];
+            if (v < pre) {
+                pre = v;
                 c.prefix = static_cast<unsigned char>(t);
             }
         }
+        cost_t best_record = no_way, best_any = no_way;
+        unsigned char which_record = C_TEAR, which_any = C_TEAR;
+        for (size_t m = 0; m < n; ++m) {
+            if (record[m] && elem[m] < best_record) {
+                best_record = elem[m];
+                which_record = static_cast<unsigned char>(m);
+            }
+            if (elem[m] < best_any) {
+                best_any = elem[m];
+                which_any = static_cast<unsigned char>(m);
+            }
+        }
+        cost_t vt = std::min(best_record, 1 + bt_next);
+        c.t = best_record <= 1 + bt_next ? which_record : C_TEAR;
+        cost_t vp = std::min(best_record, tear);
+        c.p = best_record <= tear ? which_record : C_TEAR;
+        cost_t vs = std::min({best_any, tear, pre});
+        c.s = vs == best_any ? which_any : vs == tear ? C_TEAR : C_PREFIX;
+        for (size_t l = 0; l < n; ++l) {
+            cost_t v = std::min(tear, pre);
+            unsigned char w = tear <= pre ? C_TEAR : C_PREFIX;
+            for (size_t m = 0; m < n; ++m) {
+                cost_t e = record[m] ? elem[m] + (m == l ? 0 : layout_switch) : m == l ? elem[m] : no_way;
+                if (e <= v) {
+                    v = e;
+                    w = static_cast<unsigned char>(m);
+                }
+            }
+            c.l[l] = w;
+            bl[l * ring + x % ring] = std::min(v, no_way);
+        }
+        // Every record of a good placing, one per offset (the early
+        // layouts share their first 216 bytes: the better one).
+        for (size_t m = 0; m < n; ++m) {
+            if (!record[m])
+                continue;
+            cost_t to = std::min(fwd_free[x], fwd_layout[m * (span + 1) + x]);
+            for (size_t l = 0; l < n; ++l)
+                if (l != m)
+                    to = std::min(to, fwd_layout[l * (span + 1) + x] + layout_switch);
+            cost_t total = to + elem[m];
+            if (total > best + slack)
+                continue;
+            element e = {a + x, ls.layouts[m], SLOT_RECORD, cost_at(m, x), total};
+            if (!out.near_best.empty() && out.near_best.back().offset == a + x) {
+                if (total < out.near_best.back().total)
+                    out.near_best.back() = e;
+                continue;
+            }
+            out.near_best.push_back(e);
+        }
         chosen[x] = c;
-        bf_ring[x % ring] = std::min(bf, no_way);
-        bp_ring[x % ring] = std::min(bp, no_way);
-        bt_next = std::min(bt, no_way);
+        bs[x % ring] = std::min(vs, no_way);
+        bp[x % ring] = std::min(vp, no_way);
+        bt_next = std::min(vt, no_way);
     }
     std::reverse(out.near_best.begin(), out.near_best.end());
 
     // The best placing, followed from the start.
     out.labels.assign(span, L_TORN);
-    out.slot_layout.assign(span, nullptr);
-    unsigned char state = 'F';
+    out.slot_layout.assign(span, 0);
+    enum { AT_START = 8, IN_TEAR, AFTER_PREFIX };
+    int state = AT_START;
     for (size_t x = 0; x < span;) {
         const choice &c = chosen[x];
-        unsigned char what = state == 'F' ? c.f : state == 'P' ? c.p : c.t;
-        unsigned char which = state == 'F' ? c.element : c.record;
-        if (what == C_ELEMENT && which < ls.count) {
-            const record_layout &l = *ls.layouts[which];
-            slot e = slot_at(l, d + x);
-            label lb = e.kind == SLOT_ZEROS ? L_ZEROS : e.kind == SLOT_EMPTY ? L_EMPTY : L_RECORD;
+        unsigned char what = state == AT_START       ? c.s
+                             : state == IN_TEAR      ? c.t
+                             : state == AFTER_PREFIX ? c.p
+                                                     : c.l[state];
+        if (what < n) {
+            const record_layout &l = *ls.layouts[what];
+            slot_kind k = kind_of(slots[what * span + x]);
+            label lb = k == SLOT_ZEROS ? L_ZEROS : k == SLOT_EMPTY ? L_EMPTY : L_RECORD;
             std::fill(out.labels.begin() + long(x), out.labels.begin() + long(x + l.size), lb);
-            out.slot_layout[x] = &l;
+            out.slot_layout[x] = static_cast<unsigned char>(what + 1);
             x += l.size;
-            state = 'F';
-        } else if (what == C_PREFIX && state == 'F') {
+            state = what;
+        } else if (what == C_PREFIX && c.prefix > 0) {
             std::fill(out.labels.begin() + long(x), out.labels.begin() + long(x + c.prefix), L_PREFIX);
             x += c.prefix;
-            state = 'P';
+            state = AFTER_PREFIX;
         } else {
             out.labels[x] = L_TORN;
             ++x;
-            state = 'T';
+            state = IN_TEAR;
         }
     }
     return out;
@@ -266,7 +376,7 @@ void add_records(placing &p, size_t from, size_t to, const record_layout &layout
 
 // The pieces of a placed stretch: its good records, and what of the best
 // placing lies outside all of them.
-void add_stretch(placing &p, const stretch_result &s, size_t a)
+void add_stretch(placing &p, layout_set ls, const stretch_result &s, size_t a)
 {
     const size_t span = s.labels.size();
     std::vector<unsigned char> covered(span, 0);
@@ -303,7 +413,7 @@ void add_stretch(placing &p, const stretch_result &s, size_t a)
                                                                s.slot_layout[y] != s.slot_layout[x]))
             ++y;
         if (l == L_ZEROS || l == L_EMPTY) {
-            const record_layout *sl = s.slot_layout[x];
+            const record_layout *sl = s.slot_layout[x] ? ls.layouts[s.slot_layout[x] - 1] : nullptr;
             bool whole = sl && (y - x) % sl->size == 0;
             add_piece(p, a + x, y - x, whole ? (l == L_ZEROS ? PIECE_ZEROS : PIECE_EMPTY_TEXT) : PIECE_TORN,
                       whole ? sl : nullptr);
@@ -368,7 +478,7 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
         if (!find_anchor(ls, data, at, to, s, e, l)) {
             stretch_result r = place_stretch(ls, data, at, to);
             p.cost += r.cost;
-            add_stretch(p, r, at);
+            add_stretch(p, ls, r, at);
             return;
         }
         size_t inner_from = s + margin_records * l->size, inner_to = e - margin_records * l->size;
@@ -379,7 +489,7 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
         if (at < inner_from) {
             stretch_result r = place_stretch(ls, data, at, inner_from);
             p.cost += r.cost;
-            add_stretch(p, r, at);
+            add_stretch(p, ls, r, at);
         }
         add_records(p, inner_from, inner_to, *l);
         at = inner_to;

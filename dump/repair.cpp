@@ -148,7 +148,7 @@ int repair_archive(const char *path, const record_layout &layout, const unsigned
         remove_file(temp.c_str());
         return error == EEXIST ? refuse(path, backup + " exists") : fail(path, "cannot keep the backup", error);
     }
-    if (rename_file(temp.c_str(), target.c_str()) != 0) {
+    if (replace_held(temp.c_str(), target.c_str(), held.fd) != 0) {
         error = errno;
         remove_file(temp.c_str());
         undo_backup(target.c_str(), backup.c_str());

@@ -40,3 +40,9 @@ int duplicate_descriptor(int fd);
 // Reads up to `size` bytes at `offset` without moving the file position;
 // the count read, or -1 with errno set.
 std::ptrdiff_t read_at(int fd, void *to, std::size_t size, long long offset);
+// Gives `temp` the name `target`, replacing it, while `held` (an open
+// descriptor of `target`, holding its lock) stays open where the platform
+// can replace an open file. Windows cannot: `held` is closed (and set to -1)
+// just before; a program that opens the file in that moment makes the
+// rename fail, and the file stays as it was. 0, or -1 with errno set.
+int replace_held(const char *temp, const char *target, int &held);

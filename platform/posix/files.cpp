@@ -79,3 +79,8 @@ std::ptrdiff_t read_at(int fd, void *to, std::size_t size, long long offset)
 {
     return pread(fd, to, size, off_t(offset));
 }
+
+int replace_held(const char *temp, const char *target, int &)
+{
+    return rename(temp, target);
+}

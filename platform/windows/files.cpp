@@ -143,3 +143,12 @@ std::ptrdiff_t read_at(int fd, void *to, std::size_t size, long long offset)
         return 0;
     return failed();
 }
+
+int replace_held(const char *temp, const char *target, int &held)
+{
+    if (held >= 0) {
+        _close(held);
+        held = -1;
+    }
+    return rename_file(temp, target);
+}
