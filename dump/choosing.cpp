@@ -61,9 +61,9 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
         placing p = place_records(*l, data, size);
         // In step, whatever the flaws of its records; where that reads
         // damaged slots, unless another reading (out of step, or of
-        // several layouts) is better.
+        // several layouts) finds more records.
         placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data, size);
-        if (p.tears == 0 || (p.records > 0 && other.cost >= p.cost)) {
+        if (p.tears == 0 || other.records <= p.records) {
             if (fit > 1 || l != &full_layout) {
                 std::string why =
                     fit == 1 ? "the layout it fits" : "it fits the " + others + " layout as well; give --layout";

@@ -447,7 +447,24 @@ std::vector<zeros_run> long_zero_runs(const unsigned char *data, size_t from, si
     return runs;
 }
 
-// A run of at least anchor_records clean records of one layout starting
+// A record that holds a run of its layout in step: well-formed, with a
+// few flaws at most (a space typed into a name by another tool); out of
+// step, fields fall across one another and flaws come up by the dozen.
+bool steady_record(const record_layout &layout, const unsigned char *r)
+{
+    record_shape s = shape_of(layout, r, 5);
+    return s.well_formed && s.empty_texts == 0 && !s.zeros && s.flaws <= 4;
+}
+
+size_t steady_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+{
+    size_t q = from;
+    while (q + layout.size <= to && steady_record(layout, data + q))
+        q += layout.size;
+    return q;
+}
+
+// A run of at least anchor_records steady records of one layout starting
 // at or after `from`: its start, end and layout; false when none before `to`.
 bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t to, size_t &start, size_t &end,
                  const record_layout *&layout)
@@ -457,7 +474,7 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
             const record_layout &l = *ls.layouts[i];
             if (x + anchor_records * l.size > to)
                 continue;
-            size_t e = clean_run_forward(l, data, x, to);
+            size_t e = steady_run_forward(l, data, x, to);
             if (e - x >= anchor_records * l.size) {
                 start = x;
                 end = e;
@@ -494,6 +511,30 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
         add_records(p, inner_from, inner_to, *l);
         at = inner_to;
     }
+}
+
+// Torn bytes that are all zeros are zeros, one piece with the zeros
+// beside them.
+void name_zeros(placing &p, const unsigned char *data)
+{
+    std::vector<file_piece> pieces;
+    for (file_piece piece : p.pieces) {
+        if (piece.kind == PIECE_TORN) {
+            const unsigned char *z = data + piece.offset;
+            bool zeros = z[0] == 0 && std::memcmp(z, z + 1, piece.size - 1) == 0;
+            if (zeros)
+                piece.kind = PIECE_ZEROS, piece.layout = nullptr;
+        }
+        if (!pieces.empty() && piece.kind == PIECE_ZEROS && pieces.back().kind == PIECE_ZEROS &&
+            pieces.back().offset + pieces.back().size == piece.offset) {
+            pieces.back().size += piece.size;
+            if (pieces.back().layout != piece.layout)
+                pieces.back().layout = nullptr;
+            continue;
+        }
+        pieces.push_back(piece);
+    }
+    p.pieces.swap(pieces);
 }
 
 void count(placing &p)
@@ -586,6 +627,7 @@ placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
     }
     place_between(p, ls, data, at, to);
     add_records(p, to, size, *tail);
+    name_zeros(p, data);
     count(p);
     return p;
 }

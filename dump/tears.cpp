@@ -20,7 +20,8 @@ std::string damage(const record_layout &layout, const file_piece &piece, bool se
     case PIECE_ZEROS:
         return bytes + " of zeros";
     case PIECE_EMPTY_TEXT:
-        return bytes + (piece.size > piece.layout->size ? " of records" : " of a record") + " with an empty text";
+        return bytes + (piece.layout && piece.size > piece.layout->size ? " of records" : " of a record") +
+               " with an empty text";
     default:
         break;
     }

@@ -273,7 +273,9 @@ TEST(dump_salvage, zeros_in_place_are_damage_and_the_records_around_them_stay)
 
     // No row is printed for them.
     r = run_dump({}, {{"a.txt", std::string(220 * 3, '\0')}});
-    EXPECT_EQ(r.out, "num\tname\tage\tsex\tbirthday\ttel\temail\taddr\n");
+    EXPECT_EQ(r.out, "num\tname\tage\tsex\tbirthday\taddr\ttel\temail\n");
+    EXPECT_EQ(r.err, "roster_dump: a.txt: read as entry records (220 bytes): the layout it fits\n"
+                     "roster_dump: a.txt: 660 bytes of zeros at offset 0; no whole record follows\n");
     EXPECT_EQ(r.status, 1);
 }
 
