@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "archive/layouts.h"
+#include "archive_runs.h"
 #include "built_programs.h"
 #include "dump/choosing.h"
 #include "dump/repair.h"
@@ -45,11 +46,6 @@ std::vector<answers> students(int from, int to)
     return v;
 }
 
-run_result append_run(const program &p, const std::string &archive, const std::vector<answers> &who)
-{
-    return run_program(p.path, archiving_session(p.k, who),
-                       [&archive](const std::string &dir) { write_file(dir + "/a.txt", archive); });
-}
 
 // A record by what it says: each field's text up to its NUL, or its number.
 std::string key(const record_layout &layout, const unsigned char *r)
@@ -85,20 +81,6 @@ struct tally {
     size_t files = 0, present = 0, recovered = 0, invented = 0, lost = 0, refused = 0;
 };
 
-struct quiet_stderr {
-    int saved = dup(2);
-    quiet_stderr()
-    {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        close(null);
-    }
-    ~quiet_stderr()
-    {
-        dup2(saved, 2);
-        close(saved);
-    }
-};
 
 void add_whole(damaged &d, const record_layout &l, const std::string &records)
 {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "archive_runs.h"
 #include "built_programs.h"
 #include "dump/choosing.h"
 #include "programs.h"
@@ -42,11 +43,6 @@ std::vector<answers> students(int from, int to)
     return v;
 }
 
-run_result append_run(const program &p, const std::string &archive, const std::vector<answers> &who)
-{
-    return run_program(p.path, archiving_session(p.k, who),
-                       [&archive](const std::string &dir) { write_file(dir + "/a.txt", archive); });
-}
 
 std::string written(const program &p, const std::string &archive, const std::vector<answers> &who)
 {
@@ -55,22 +51,6 @@ std::string written(const program &p, const std::string &archive, const std::vec
     return r.archive;
 }
 
-// roster_dump's messages on standard error, kept out of the test's output
-// while the reader is called in the test's own process.
-struct quiet_stderr {
-    int saved = dup(2);
-    quiet_stderr()
-    {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        close(null);
-    }
-    ~quiet_stderr()
-    {
-        dup2(saved, 2);
-        close(saved);
-    }
-};
 
 // The offsets of the records a reading prints.
 std::vector<size_t> printed_at(const placing &p)
