@@ -119,6 +119,42 @@ TEST(dump_salvage, a_record_cut_at_any_offset_with_records_after_it_loses_no_who
     }
 }
 
+// Archives of one to three records, the last cut, then one to three more
+// records of an older build: small files, whose size says little of their
+// layout, are read right and repaired keeping every whole record.
+TEST(dump_salvage, small_archives_cut_and_appended_to_keep_their_layout)
+{
+    for (const program &p : programs) {
+        SKIP_UNLESS_BUILT(p.path);
+        SKIP_UNLESS_BUILT(built_dump);
+        if (p.path == built_alt)
+            continue;
+        SCOPED_TRACE(p.name);
+        const size_t R = p.record_size;
+        const std::string all = written(p, "", students(0, 7));
+        quiet_stderr quiet;
+        for (size_t before = 1; before <= 3; ++before)
+            for (size_t after = 1; after <= 3; ++after)
+                for (size_t cut : {size_t(1), size_t(37), R / 2, R - 30, R - 1}) {
+                    SCOPED_TRACE(std::to_string(before) + " + cut " + std::to_string(cut) + " + " + std::to_string(after));
+                    const std::string truth = all.substr(0, (before - 1) * R) + all.substr(before * R, after * R);
+                    const std::string file = all.substr(0, (before - 1) * R + cut) + all.substr(before * R, after * R);
+                    layout_choice c =
+                        choose_layout("a.txt", reinterpret_cast<const unsigned char *>(file.data()), file.size());
+                    // A roster_entry record cut after 216 bytes holds a whole
+                    // roster_first record.
+                    if (!(p.path == built_entry && cut >= 216)) {
+                        EXPECT_EQ(c.layout->size, R);
+                    }
+                    EXPECT_GT(c.placed.tears, 0u);
+                    const std::string k = kept(c.placed, file);
+                    for (size_t q = 0; q < truth.size(); q += R)
+                        EXPECT_NE(k.find(truth.substr(q, std::min<size_t>(R, 216))), std::string::npos)
+                            << "record at " << q;
+                }
+    }
+}
+
 // The same cuts, and this build appends: it completes the torn record with
 // zeros first. A completed record whose texts all end in their NUL is whole
 // again; one whose texts were cut is damage, which --repair removes.
