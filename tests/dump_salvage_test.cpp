@@ -335,6 +335,20 @@ TEST(dump_salvage, repair_keeps_the_mode_follows_a_symlink_and_refuses_hard_link
         EXPECT_EQ(st.st_mode & 07777, 0604u);
         EXPECT_EQ(st.st_uid, getuid());
     }
+    if (getuid() == 0) {
+        // Repaired by root, the file stays its owner's.
+        repair_folder f;
+        write_file(f.dir.path + "/a.txt", f.damaged);
+        ASSERT_EQ(chown((f.dir.path + "/a.txt").c_str(), 4321, 4322), 0);
+        chmod((f.dir.path + "/a.txt").c_str(), 0640);
+        std::string err;
+        EXPECT_EQ(f.repair("a.txt", &err), 0) << err;
+        struct stat st;
+        ASSERT_EQ(stat((f.dir.path + "/a.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
     {
         repair_folder f;
         mkdir((f.dir.path + "/data").c_str(), 0777);
