@@ -486,6 +486,24 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
 }
 
 // [from, to): stretches between anchors, each placed on its own.
+// The longest stretch placed at once: its memory is some forty bytes a
+// byte. A longer one (megabytes without a run of records) is placed in
+// parts; a record across two parts may be read as torn, so such a
+// placing is not repaired from.
+const size_t stretch_limit = 8u << 20;
+
+void place_in_parts(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
+{
+    for (size_t at = from; at < to;) {
+        size_t end = to - at > stretch_limit ? at + stretch_limit : to;
+        p.ambiguous = p.ambiguous || end != to || at != from;
+        stretch_result r = place_stretch(ls, data, at, end);
+        p.cost += r.cost;
+        add_stretch(p, ls, r, at);
+        at = end;
+    }
+}
+
 void place_between(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
 {
     size_t at = from;
@@ -493,9 +511,7 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
         size_t s, e;
         const record_layout *l;
         if (!find_anchor(ls, data, at, to, s, e, l)) {
-            stretch_result r = place_stretch(ls, data, at, to);
-            p.cost += r.cost;
-            add_stretch(p, ls, r, at);
+            place_in_parts(p, ls, data, at, to);
             return;
         }
         size_t inner_from = s + margin_records * l->size, inner_to = e - margin_records * l->size;
@@ -503,11 +519,8 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
             inner_from = s; // a record's edge already
         if (e == to)
             inner_to = e;
-        if (at < inner_from) {
-            stretch_result r = place_stretch(ls, data, at, inner_from);
-            p.cost += r.cost;
-            add_stretch(p, ls, r, at);
-        }
+        if (at < inner_from)
+            place_in_parts(p, ls, data, at, inner_from);
         add_records(p, inner_from, inner_to, *l);
         at = inner_to;
     }
