@@ -42,7 +42,7 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
             continue;
         fitting[fit++] = l;
         placing p = place_records(*l, data, size);
-        if (p.cost == 0) {
+        if (p.cost == 0 && p.tears == 0) {
             ++clean;
             clean_one = {l, p, true};
         }
@@ -58,27 +58,36 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
         std::string others;
         for (size_t i = 1; i < fit; ++i)
             others += std::string(i > 1 ? " and " : "") + fitting[i]->name;
-        if (fit > 1 || l != &full_layout) {
-            std::string why = fit == 1 ? "the layout it fits" : "it fits the " + others + " layout as well; give --layout";
-            say(path, *l, why.c_str());
+        placing p = place_records(*l, data, size);
+        // In step, whatever the flaws of its records; where that reads
+        // damaged slots, unless another reading (out of step, or of
+        // several layouts) finds more records.
+        placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data, size);
+        if (p.tears == 0 || other.records <= p.records) {
+            if (fit > 1 || l != &full_layout) {
+                std::string why =
+                    fit == 1 ? "the layout it fits" : "it fits the " + others + " layout as well; give --layout";
+                say(path, *l, why.c_str());
+            }
+            return {l, p, fit == 1};
         }
-        return {l, place_records(*l, data, size), fit == 1};
     }
-    // Torn: the layout that leaves the least outside its records; certain
-    // when every other leaves more, and its own records are as written.
-    placing placed[layout_count];
-    size_t best = 0;
-    for (size_t i = 0; i < layout_count; ++i) {
-        placed[i] = place_records(*layouts[i], data, size, i == 0 ? ~0ull : placed[best].cost);
-        if (placed[i].cost < placed[best].cost)
-            best = i;
-    }
-    bool certain = !placed[best].ambiguous;
-    for (size_t i = 0; i < layout_count; ++i)
-        certain = certain && (i == best || placed[i].cost > placed[best].cost);
-    if (layouts[best] != &full_layout || !certain)
-        say(path, *layouts[best], certain ? "the layout that places the most of it in whole records"
-                                          : "the layout that places the most of it in whole records, "
-                                            "though another comes close; give --layout");
-    return {layouts[best], placed[best], certain};
+    // Torn, or of several layouts: every layout at once, each record
+    // wherever it lies whole.
+    layout_choice c{&full_layout, place_layouts({layouts, layout_count}, data, size), true};
+    c.certain = c.placed.doubtful.empty() && !c.placed.ambiguous;
+    if (!c.placed.runs.empty())
+        c.layout = c.placed.runs.front().layout;
+    bool several = false;
+    for (const record_run &r : c.placed.runs)
+        several = several || r.layout != c.layout;
+    if (several)
+        io_error_message("roster_dump: %s: read as runs of records of several layouts, the columns as the first's "
+                         "(--check names each run)%s\n",
+                         file_named(path), c.certain ? "" : "; some records overlap, give --layout");
+    else if (c.layout != &full_layout || !c.certain)
+        say(path, *c.layout, c.certain ? "the layout that places the most of it in whole records"
+                                       : "the layout that places the most of it in whole records, "
+                                         "though another reading comes as close; give --layout");
+    return c;
 }

@@ -10,11 +10,13 @@
 struct layout_choice {
     const record_layout *layout;
     placing placed;
-    bool certain; // the only layout that fits, or the one a tear leaves
+    bool certain; // the only layout that fits, or a placing no other comes close to
 };
 
-// One layout fits: that one; several: the one whose records are all as
-// the programs write them, else full; none (a torn file): the one that
-// places the most of the file in records. Says on stderr which was taken
-// whenever the file is not plainly of the full layout.
+// One layout fits: that one, read in step; several: the one whose records
+// are all as the programs write them, else full. Where the reading in step
+// finds damaged slots, or no layout fits (a torn file, or runs of several
+// layouts from editions sharing a folder), every layout is placed at once
+// and `layout` is the first run's (its columns are printed). Says on stderr
+// which was taken whenever the file is not plainly of the full layout.
 layout_choice choose_layout(const char *path, const unsigned char *data, size_t size);

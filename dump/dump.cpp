@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "archive/records.h"
@@ -13,8 +13,11 @@
 #include "dump/repair.h"
 #include "dump/tears.h"
 #include "platform/io.h"
+#include "platform/names.h"
 
 namespace {
+
+const int standard_output = 1;
 
 // Room for a record of any layout, filled by decode_record.
 union decoded {
@@ -22,29 +25,36 @@ union decoded {
     early::student early;
 };
 
-bool print_pieces(const dump_options &opts, const record_layout &layout, const std::vector<unsigned char> &bytes,
+// Every record placed, in file order, in the columns of `columns`.
+bool print_pieces(const dump_options &opts, const record_layout &columns, const std::vector<unsigned char> &bytes,
                   const placing &placed)
 {
     printer p;
-    if (!printer_open(p, STDOUT_FILENO, opts.csv, opts.utf8 || utf8_terminal(STDOUT_FILENO), opts.bom))
+    if (!printer_open(p, standard_output, opts.csv, opts.utf8 || utf8_terminal(standard_output), opts.bom))
         return false;
-    print_header(p, layout);
+    print_header(p, columns);
     decoded rec;
     for (const file_piece &piece : placed.pieces) {
         if (piece.torn)
             continue;
+        const record_layout &layout = *piece.layout;
         for (size_t q = piece.offset; q < piece.offset + piece.size; q += layout.size) {
             decode_record(layout, bytes.data() + q, &rec);
-            print_record(p, layout, &rec);
+            print_record_as(p, columns, layout, &rec);
         }
     }
     return printer_finish(p);
 }
 
-bool summary_written(const char *path, const record_layout &layout, const placing &placed)
+// Through the I/O table, the file's name in the output's charset.
+bool summary_written(const dump_options &opts, const record_layout &layout, const placing &placed)
 {
-    print_summary(stdout, path, layout, placed);
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    bool utf8 = opts.utf8 || utf8_terminal(standard_output);
+    if (utf8)
+        io_writes_utf8(standard_output);
+    std::string name = name_for_output(opts.path, utf8);
+    std::string text = summary(name.c_str(), layout, placed);
+    if (write_all(standard_output, text.data(), text.size()) == text.size())
         return true;
     io_error_message("roster_dump: cannot write the output: %s\n", io_reason(errno).c_str());
     return false;
@@ -59,6 +69,8 @@ int dump_archive(const dump_options &opts)
         return 1;
     layout_choice chosen = opts.layout ? layout_choice{opts.layout, place_records(*opts.layout, bytes.data(), bytes.size()), true}
                                        : choose_layout(opts.path, bytes.data(), bytes.size());
+    if (opts.layout)
+        chosen.certain = chosen.placed.doubtful.empty();
     const record_layout &layout = *chosen.layout;
     const placing &placed = chosen.placed;
     if (opts.repair)
@@ -66,7 +78,7 @@ int dump_archive(const dump_options &opts)
     bool written;
     if (opts.check) {
         report_tears(opts.path, layout, placed, nullptr);
-        written = summary_written(opts.path, layout, placed);
+        written = summary_written(opts, layout, placed);
     } else {
         written = print_pieces(opts, layout, bytes, placed);
         report_tears(opts.path, layout, placed, nullptr);

@@ -60,6 +60,42 @@ bool csv_quoted(unsigned char c)
     return c == ',' || c == '"' || c == '\r' || c == '\n';
 }
 
+// A byte a terminal would act on (an escape sequence, a bell): shown as
+// \033 where the output is a terminal, as ls shows such a name there.
+bool control_byte(unsigned char c)
+{
+    return c < 0x20 || c == 0x7f;
+}
+
+bool tsv_special(unsigned char c)
+{
+    return tsv_escaped(c);
+}
+
+bool tsv_special_shown(unsigned char c)
+{
+    return tsv_escaped(c) || control_byte(c);
+}
+
+bool csv_special(unsigned char c)
+{
+    return csv_quoted(c);
+}
+
+bool csv_special_shown(unsigned char c)
+{
+    return csv_quoted(c) || control_byte(c);
+}
+
+char *put_octal(char *to, unsigned char c)
+{
+    *to++ = '\\';
+    *to++ = static_cast<char>('0' + (c >> 6));
+    *to++ = static_cast<char>('0' + ((c >> 3) & 7));
+    *to++ = static_cast<char>('0' + (c & 7));
+    return to;
+}
+
 // Whether the bytes can be copied as they are: nothing `special`, and every
 // lead byte followed by its trail byte.
 bool plain_text(const unsigned char *s, size_t len, bool (*special)(unsigned char))
@@ -91,9 +127,9 @@ bool put_pair(char *&to, const unsigned char *s, size_t len, size_t &i)
     return true;
 }
 
-char *put_tsv_text(char *to, const unsigned char *s, size_t len)
+char *put_tsv_text(char *to, const unsigned char *s, size_t len, bool shown)
 {
-    if (plain_text(s, len, tsv_escaped)) {
+    if (plain_text(s, len, shown ? tsv_special_shown : tsv_special)) {
         std::memcpy(to, s, len);
         return to + len;
     }
@@ -103,6 +139,8 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
         } else if (tsv_escaped(c)) {
             *to++ = '\\';
             *to++ = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+        } else if (shown && control_byte(c)) {
+            to = put_octal(to, c);
         } else {
             *to++ = static_cast<char>(c);
         }
@@ -112,20 +150,24 @@ char *put_tsv_text(char *to, const unsigned char *s, size_t len)
 
 // The bytes that make RFC 4180 quote a field are all below 0x40, so they
 // never occur inside a GBK character.
-char *put_csv_text(char *to, const unsigned char *s, size_t len)
+char *put_csv_text(char *to, const unsigned char *s, size_t len, bool shown)
 {
-    if (plain_text(s, len, csv_quoted)) {
+    if (plain_text(s, len, shown ? csv_special_shown : csv_special)) {
         std::memcpy(to, s, len);
         return to + len;
     }
     bool quote = false;
     for (size_t i = 0; i < len && !quote; ++i)
-        quote = csv_quoted(s[i]);
+        quote = csv_quoted(s[i]) && !(shown && control_byte(s[i]));
     if (quote)
         *to++ = '"';
     for (size_t i = 0; i < len; ++i) {
         if (put_pair(to, s, len, i))
             continue;
+        if (shown && control_byte(s[i])) {
+            to = put_octal(to, s[i]);
+            continue;
+        }
         if (s[i] == '"')
             *to++ = '"';
         *to++ = static_cast<char>(s[i]);
@@ -159,6 +201,7 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom)
 {
     p.fd = fd;
     p.csv = csv;
+    p.shown = io.is_terminal(fd);
     p.text.resize(flush_at + 4096);
     p.utf8 = utf8;
     if (utf8) {
@@ -193,19 +236,39 @@ void print_header(printer &p, const record_layout &layout)
 
 void print_record(printer &p, const record_layout &layout, const void *record)
 {
+    print_record_as(p, layout, layout, record);
+}
+
+namespace {
+
+const layout_field *field_named(const record_layout &layout, const char *name)
+{
+    for (size_t i = 0; i < layout.count; ++i)
+        if (std::strcmp(layout.fields[i].name, name) == 0)
+            return &layout.fields[i];
+    return nullptr;
+}
+
+} // namespace
+
+void print_record_as(printer &p, const record_layout &columns, const record_layout &layout, const void *record)
+{
     const char *rec = static_cast<const char *>(record);
     const char sep = p.csv ? ',' : '\t';
-    // Worst case: every text byte doubled, quotes, separators, numbers.
-    char *const start = reserve(p, 2 * layout.size + 32 * layout.count + 2);
+    // Worst case: every text byte as four, quotes, separators, numbers.
+    char *const start = reserve(p, 4 * layout.size + 32 * columns.count + 2);
     char *to = start;
     bool first = true;
-    for (size_t i = 0; i < layout.count; ++i) {
-        const layout_field &f = layout.fields[i];
-        if (f.kind == FIELD_ZERO)
+    for (size_t i = 0; i < columns.count; ++i) {
+        if (columns.fields[i].kind == FIELD_ZERO)
             continue;
         if (!first)
             *to++ = sep;
         first = false;
+        const layout_field *found = &columns == &layout ? &columns.fields[i] : field_named(layout, columns.fields[i].name);
+        if (!found)
+            continue;
+        const layout_field &f = *found;
         switch (f.kind) {
         case FIELD_I64:
             to = put_number<long long>(to, rec, f.member);
@@ -216,7 +279,7 @@ void print_record(printer &p, const record_layout &layout, const void *record)
         case FIELD_TEXT: {
             const unsigned char *s = reinterpret_cast<const unsigned char *>(rec + f.member);
             size_t len = strnlen(rec + f.member, f.size);
-            to = p.csv ? put_csv_text(to, s, len) : put_tsv_text(to, s, len);
+            to = p.csv ? put_csv_text(to, s, len, p.shown) : put_tsv_text(to, s, len, p.shown);
             break;
         }
         case FIELD_ZERO:

@@ -7,7 +7,10 @@
 // comma, quote, CR or LF. Text fields end at their NUL; the bytes after it
 // are not printed. Both work on whole GBK characters: a pair is never
 // escaped (its second byte may be a backslash), and a lead byte without its
-// second byte is written as "?", so no escape lands inside a pair.
+// second byte is written as "?", so no escape lands inside a pair. At a
+// terminal a control byte (below 0x20, and 0x7F) inside a field is shown as
+// \ and three octal digits (\033), so that a name cannot move the cursor or
+// retitle the window; into a pipe or a file every byte is kept.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -19,6 +22,7 @@ struct printer {
     int fd = 1;
     bool csv = false;
     bool utf8 = false;
+    bool shown = false; // at a terminal: control bytes escaped as \033
     const gbk_table *gbk = nullptr;                  // when converting
     std::vector<char> text;                          // GBK lines not yet written
     size_t used = 0;
@@ -38,5 +42,8 @@ bool printer_open(printer &p, int fd, bool csv, bool utf8, bool bom);
 void print_header(printer &p, const record_layout &layout);
 // `record` is the in-memory record that decode_record filled for `layout`.
 void print_record(printer &p, const record_layout &layout, const void *record);
+// The same in the columns of `columns` (a run of another layout in the
+// same file): each field under the column of its name.
+void print_record_as(printer &p, const record_layout &columns, const record_layout &layout, const void *record);
 // Writes out what is buffered; false (with a message on stderr) when a write failed.
 bool printer_finish(printer &p);

@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/io.h"
+#include "platform/locks.h"
 
 namespace {
 
@@ -33,17 +34,22 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
 {
     read_outcome r;
     const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? dup(STDIN_FILENO) : io.open_read(path)};
+    fd_closer file{standard_input ? duplicate_descriptor(0) : io.open_read(path)};
     if (file.fd < 0) {
         r.status = READ_NO_FILE;
         r.error = errno;
         return r;
     }
+    // No program appends while the size is noted and read up to: no
+    // record is seen half written. A file system without locks reads as ever.
+    bool locked = !standard_input && lock_archive(file.fd, WRITE_LOCK, false, LOCK_WAIT) == 0;
     long long known = io.size(file.fd); // none for a pipe
     if (known > 0)
         bytes.resize(static_cast<size_t>(known) + 1); // the last read finds the end without growing
     size_t have = 0;
     for (;;) {
+        if (locked && known >= 0 && have == static_cast<size_t>(known))
+            break;
         if (bytes.size() == have)
             bytes.resize(have + std::max(block_bytes, have / 2));
         std::ptrdiff_t n = io.read(file.fd, bytes.data() + have, bytes.size() - have);

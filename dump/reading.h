@@ -10,7 +10,9 @@ struct read_outcome {
     int error = 0; // errno of an open or read failure
 };
 
-// The bytes of `path` ("-": standard input) into `bytes`.
+// The bytes of `path` ("-": standard input) into `bytes`: of a file, as
+// many as its size when it is looked at, holding the archive's write lock
+// shared meanwhile, so that no record is seen half appended.
 read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes);
 
 // Says on stderr what went wrong, if anything; false when something did.

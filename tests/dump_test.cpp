@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "archive_bytes.h"
+#include "built_programs.h"
 #include "run_dump.h"
 #include "run_program.h"
 #include "students.h"
 #include "temp_dir.h"
 #include "terminal_session.h"
 #include "typed_answers.h"
-
-#ifdef ROSTER_DUMP
 
 namespace {
 
@@ -35,6 +34,7 @@ const char tom_tsv[] = "17\tTom\t20\tman\t2001/02/03\t13800000000\ttom@example.c
 
 TEST(dump_full, records_read_back_field_for_field)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     std::string stale = full_record({-5, "张三", 19, "woman", "1999/09/09", "110", "a@b.c", "上海"});
     put_stale(stale, 8, "张三", "Longer");
     put_stale(stale, 104, "上海", "the old address");
@@ -43,8 +43,9 @@ TEST(dump_full, records_read_back_field_for_field)
     const std::string addr(99, 'a');
     std::string wide = full_record({-9223372036854775807LL - 1, "1234567890123456789", -2147483647 - 1,
                                     "woman", "b", "t", "e", addr.c_str()});
-    // A field with no NUL at all is shown to its full width.
-    std::string full_sex = full_record({9223372036854775807LL, "N", 2147483647, "", "", "", "", ""});
+    // A field with no NUL at all is shown to its full width. (Every text
+    // holds a byte: a slot with an empty text is damage.)
+    std::string full_sex = full_record({9223372036854775807LL, "N", 2147483647, "", "b", "t", "e", "a"});
     put_text(full_sex, 32, "abcdefg");
 
     dump_result r = run_dump({}, {{"a.txt", full_record(tom) + stale + wide + full_sex}});
@@ -52,13 +53,14 @@ TEST(dump_full, records_read_back_field_for_field)
                          "-5\t张三\t19\twoman\t1999/09/09\t110\ta@b.c\t上海\n"
                          "-9223372036854775808\t1234567890123456789\t-2147483648\twoman\tb\tt\te\t" +
                          addr + "\n"
-                         "9223372036854775807\tN\t2147483647\tabcdefg\t\t\t\t\n");
+                         "9223372036854775807\tN\t2147483647\tabcdefg\tb\tt\te\ta\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(dump_early, both_layouts_read_back_field_for_field)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     const struct {
         const char *layout;
         size_t size;
@@ -66,7 +68,7 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
         std::string first = early_expect::record({"A17", "王小明", 20, "man", "2001/02/03", "北京", "138", "m@x.cn"}, c.size);
-        std::string second = early_expect::record({"", "", -1, "woman", "", "", "", ""}, c.size);
+        std::string second = early_expect::record({"", "", -1, "woman", "b", "a", "t", ""}, c.size);
         put_stale(second, 0, "9", "234567890123456");
         put_stale(second, 20, "Li", "王小明");
         put_stale(second, 186, "e", "ail@example.com");
@@ -78,7 +80,7 @@ TEST(dump_early, both_layouts_read_back_field_for_field)
         dump_result r = run_dump({"--layout", c.layout, "roster.dat"}, {{"roster.dat", first + second + third}});
         EXPECT_EQ(r.out, std::string(early_header) +
                              "A17\t王小明\t20\tman\t2001/02/03\t北京\t138\tm@x.cn\n"
-                             "9\tLi\t-1\twoman\t\t\t\te\n"
+                             "9\tLi\t-1\twoman\tb\ta\tt\te\n"
                              "1234567890123456789\tx\t0\tman\tb\ta\t12345678901234\t" + email + "\n");
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -90,6 +92,7 @@ const char gbk_backslash[] = "\x95\x5c";
 
 TEST(dump_format, tsv_escapes_tab_line_feed_carriage_return_and_backslash_only)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     std::string rec = full_record({1, "a\tb", 2, "m", "x\\y", "cr\r", "e", "l1\nl2"});
     put_text(rec, 74, gbk_backslash);
     dump_result r = run_dump({}, {{"a.txt", rec}});
@@ -98,17 +101,19 @@ TEST(dump_format, tsv_escapes_tab_line_feed_carriage_return_and_backslash_only)
 
 TEST(dump_format, csv_quotes_as_rfc_4180)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     std::string rec = full_record({-3, "a,b", 2, "m", "say \"hi\"", "cr\r", "plain", "l1\nl2"});
-    std::string rec2 = full_record({4, "张三", 5, "x\\y", "a\tb", "", "", gbk_backslash});
+    std::string rec2 = full_record({4, "张三", 5, "x\\y", "a\tb", "t", "e", gbk_backslash});
     dump_result r = run_dump({"--csv"}, {{"a.txt", rec + rec2}});
     EXPECT_EQ(r.out, "num,name,age,sex,birthday,tel,email,addr\r\n"
                      "-3,\"a,b\",2,m,\"say \"\"hi\"\"\",\"cr\r\",plain,\"l1\nl2\"\r\n"
-                     "4,张三,5,x\\y,a\tb,,," + std::string(gbk_backslash) + "\r\n");
+                     "4,张三,5,x\\y,a\tb,t,e," + std::string(gbk_backslash) + "\r\n");
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(dump_format, utf8_converts_the_gbk_text)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     std::string rec = full_record({1, "张三", 2, "man", "b", "\x80" "5", "e", "上海"});
     put_text(rec, 74, "\xff!"); // not GBK
     dump_result r = run_dump({"--utf8"}, {{"a.txt", rec}});
@@ -120,6 +125,7 @@ TEST(dump_format, utf8_converts_the_gbk_text)
 
 TEST(dump_format, text_of_euro_signs_alone_converts_whole)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     // Each one-byte euro sign takes three bytes in UTF-8: a block of them
     // converts to three times its size. Every text is full, its NUL last.
     std::string rec(208, '\x80');
@@ -151,6 +157,7 @@ TEST(dump_format, text_of_euro_signs_alone_converts_whole)
 // its name says GBK.
 TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     temp_dir dir;
     const std::string path = dir.path + "/a.txt";
     write_file(path, full_record({1, "张三", 2, "man", "b", "t", "e", "上海"}));
@@ -177,7 +184,7 @@ TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
                 setenv("LC_ALL", c.lc_all, 1);
             if (c.lang)
                 setenv("LANG", c.lang, 1);
-            execl(ROSTER_DUMP, ROSTER_DUMP, "--layout=full", path.c_str(), static_cast<char *>(nullptr));
+            execl(built_dump, built_dump, "--layout=full", path.c_str(), static_cast<char *>(nullptr));
             _exit(127);
         }
         std::string out;
@@ -195,6 +202,7 @@ TEST(dump_format, a_utf8_terminal_gets_utf8_without_the_option)
 
 TEST(dump_format, bom_begins_utf8_csv_and_tsv_with_a_byte_order_mark)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     const std::string rec = full_record({1, "张三", 2, "man", "b", "t", "e", "上海"});
     const std::string bom = "\xef\xbb\xbf";
     dump_result r = run_dump({"--csv", "--bom"}, {{"a.txt", rec}});
@@ -227,6 +235,7 @@ std::string utf8_of(unsigned code)
 // TSV escapes it. 81 xx is a common character, A1 xx one of the user's.
 TEST(dump_format, escapes_never_land_inside_a_gbk_character)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     for (unsigned char lead : {0x81, 0xa1}) {
         std::string archive, tsv_raw = full_header, tsv_utf8 = full_header,
                              csv_raw = "num,name,age,sex,birthday,tel,email,addr\r\n";
@@ -262,6 +271,7 @@ TEST(dump_format, escapes_never_land_inside_a_gbk_character)
 
 TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     for (const char *option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
         temp_dir dir;
@@ -274,7 +284,7 @@ TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
         // pipe between them (wine's), whose writer then fails instead.
         how.wrapped = false;
         int wstatus = 0;
-        waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
+        waitpid(start_program(built_dump, how), &wstatus, 0);
         EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 1);
         EXPECT_EQ(read_file(how.err).rfind("roster_dump: cannot write the output: ", 0), 0u) << read_file(how.err);
     }
@@ -282,6 +292,7 @@ TEST(dump_options, help_and_version_to_a_full_disk_fail_with_a_message)
 
 TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     dump_result r = run_dump({}, {{"a.txt", full_record(tom) + full_record(tom) + std::string(100, 'x')}});
     EXPECT_EQ(r.out, std::string(full_header) + tom_tsv + tom_tsv);
     EXPECT_EQ(r.err, "roster_dump: a.txt: 100 bytes of a torn record at offset 416; no whole record follows\n");
@@ -296,6 +307,7 @@ TEST(dump_file, a_part_record_at_the_end_is_reported_after_the_whole_ones)
 
 TEST(dump_file, an_empty_file_is_a_header_alone)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     dump_result r = run_dump({"--csv"}, {{"a.txt", ""}});
     EXPECT_EQ(r.out, "num,name,age,sex,birthday,tel,email,addr\r\n");
     EXPECT_EQ(r.err, "");
@@ -304,6 +316,7 @@ TEST(dump_file, an_empty_file_is_a_header_alone)
 
 TEST(dump_file, a_missing_file_is_an_error)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"nothere.dat"}}) {
         dump_result r = run_dump(args);
         EXPECT_EQ(r.out, "");
@@ -321,6 +334,7 @@ TEST(dump_file, a_missing_file_is_an_error)
 // reason Linux gives (Windows would say only that access is denied).
 TEST(dump_file, a_folder_is_a_directory_on_every_system)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     dump_result r = run_dump({"."});
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "roster_dump: cannot read .: Is a directory\n");
@@ -329,6 +343,7 @@ TEST(dump_file, a_folder_is_a_directory_on_every_system)
 
 TEST(dump_file, a_dash_reads_standard_input)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     const std::string two = full_record(tom) + full_record(tom);
     const struct {
         std::vector<std::string> args;
@@ -357,6 +372,7 @@ TEST(dump_file, a_dash_reads_standard_input)
 
 TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     // More than one 4 MiB block of records.
     const int count = 50000;
     std::string archive, expected = full_header;
@@ -371,6 +387,7 @@ TEST(dump_file, records_across_read_blocks_all_come_out_in_order)
 
 TEST(dump_options, each_command_line_gets_its_status_and_usage)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     const std::string usage = "Usage: roster_dump ";
     const struct {
         std::vector<std::string> args;
@@ -404,6 +421,7 @@ TEST(dump_options, each_command_line_gets_its_status_and_usage)
 // (no path), from every build alike (the Windows one under wine too).
 TEST(dump_options, a_wrong_option_is_named_as_glibc_names_it)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     const struct {
         std::vector<std::string> args;
         std::string said;
@@ -427,6 +445,7 @@ TEST(dump_options, a_wrong_option_is_named_as_glibc_names_it)
 
 TEST(dump_options, version_names_the_project_and_its_version)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     dump_result r = run_dump({"--version"});
     EXPECT_TRUE(testing::internal::RE::FullMatch(r.out, "roster_dump \\(roster\\) [0-9]+\\.[0-9]+(\\.[0-9]+)*\n"))
         << r.out;
@@ -436,6 +455,7 @@ TEST(dump_options, version_names_the_project_and_its_version)
 
 TEST(dump_options, the_file_may_come_before_or_after_the_options)
 {
+    SKIP_UNLESS_BUILT(built_dump);
     std::string rec = early_expect::record({"1", "n", 2, "man", "b", "a", "t", "e"}, 216);
     const char expected[] = "num,name,age,sex,birthday,addr,tel,email\r\n1,n,2,man,b,a,t,e\r\n";
     for (const std::vector<std::string> &args :
@@ -456,10 +476,12 @@ std::string dump_archive_of(const run_result &written, const std::vector<std::st
     return r.out;
 }
 
-#ifdef ROSTER_FULL
 TEST(dump_editions, the_full_edition_archive_reads_back)
 {
-    for (const char *program : {ROSTER_FULL, ROSTER_ALT}) {
+    SKIP_UNLESS_BUILT(built_dump);
+    SKIP_UNLESS_BUILT(built_full);
+    SKIP_UNLESS_BUILT(built_alt);
+    for (const char *program : {built_full, built_alt}) {
         SCOPED_TRACE(program);
         run_result w = run_program(program, "1" + typed(tom) + "0\nx1" +
                                                 "-4\n张三\n19\nwoman\nd\nt\ne\n上海\n0\nx\x1b");
@@ -468,7 +490,6 @@ TEST(dump_editions, the_full_edition_archive_reads_back)
                   std::string(full_header) + tom_tsv + "-4\t张三\t19\twoman\td\tt\te\t上海\n");
     }
 }
-#endif
 
 // Two students, the second with shorter answers: the reused record keeps
 // the tails of the first after each NUL.
@@ -477,24 +498,23 @@ const char early_students[] = "1234567890\n王小明\n20\nman\n2001/02/03\nBeiji
 const char early_dump[] = "1234567890\t王小明\t20\tman\t2001/02/03\tBeijing\t13800000000\tlong@example.com\n"
                           "7\tLi\t21\twoman\t1999/9/9\tSH\t110\ta@b\n";
 
-#ifdef ROSTER_ENTRY
 TEST(dump_editions, the_roster_entry_archive_reads_back)
 {
-    run_result w = run_program(ROSTER_ENTRY, std::string("1") + early_students);
+    SKIP_UNLESS_BUILT(built_dump);
+    SKIP_UNLESS_BUILT(built_entry);
+    run_result w = run_program(built_entry, std::string("1") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 220);
     EXPECT_EQ(dump_archive_of(w, {"--layout", "entry"}), std::string(early_header) + early_dump);
 }
-#endif
 
-#ifdef ROSTER_FIRST
 TEST(dump_editions, the_roster_first_archive_reads_back)
 {
-    run_result w = run_program(ROSTER_FIRST, std::string("1\n") + early_students);
+    SKIP_UNLESS_BUILT(built_dump);
+    SKIP_UNLESS_BUILT(built_first);
+    run_result w = run_program(built_first, std::string("1\n") + early_students);
     ASSERT_EQ(w.archive.size(), 2u * 216);
     EXPECT_EQ(dump_archive_of(w, {"--layout", "first"}), std::string(early_header) + early_dump);
 }
-#endif
 
 } // namespace
 
-#endif // ROSTER_DUMP

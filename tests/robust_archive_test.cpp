@@ -93,11 +93,14 @@ TEST(robust_archive, an_archive_that_fails_ends_each_program_after_its_report)
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.out, c.screen);
         // The file near the limit is no whole number of records: the
-        // program says so when it opens it, then fails as ever.
+        // program says so before it appends, then fails as ever.
         std::string torn;
-        if (c.fault == A_SIZE_LIMIT)
-            torn = std::string(c.p.name) + ": a.txt: ends in " + std::to_string(near_the_limit.size() % c.p.record_size) +
-                   " bytes of a torn record; roster_dump --repair a.txt mends it\n";
+        if (c.fault == A_SIZE_LIMIT) {
+            const size_t part = near_the_limit.size() % c.p.record_size;
+            torn = std::string(c.p.name) + ": a.txt: ends in " + std::to_string(part) +
+                   " bytes of a torn record at offset " + std::to_string(near_the_limit.size() - part) +
+                   "; roster_dump --repair a.txt mends it\n";
+        }
         EXPECT_EQ(r.err, torn + c.p.name + ": a.txt: " + c.reason + "\n");
         EXPECT_EQ(r.status, c.status);
         if (c.fault == A_SIZE_LIMIT) {

@@ -1,19 +1,17 @@
 #include "platform/files.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_status.h"
+
 int sync_to_disk(int fd)
 {
     return fsync(fd);
-}
-
-int copy_permissions(int fd, const char *like)
-{
-    struct stat st;
-    return stat(like, &st) == 0 ? fchmod(fd, st.st_mode & 07777) : -1;
 }
 
 // A second link: the original stays where it is until the new file is
@@ -38,4 +36,51 @@ void sync_folder_of(const char *path)
         (void)fsync(fd);
         close(fd);
     }
+}
+
+int create_temp_beside(const char *path, std::string &temp)
+{
+    temp = std::string(path) + ".XXXXXX";
+    return mkostemp(&temp[0], O_CLOEXEC);
+}
+
+int rename_file(const char *from, const char *to)
+{
+    return rename(from, to);
+}
+
+int remove_file(const char *path)
+{
+    return unlink(path);
+}
+
+// The owner first: fchown may clear the set-user and set-group bits.
+int copy_owner_and_mode(int fd, const file_status &like, bool &owner_kept)
+{
+    owner_kept = fchown(fd, uid_t(like.owner), gid_t(like.group)) == 0;
+    if (!owner_kept) {
+        struct stat now;
+        owner_kept = fstat(fd, &now) == 0 && now.st_uid == uid_t(like.owner) && now.st_gid == gid_t(like.group);
+    }
+    return fchmod(fd, mode_t(like.mode));
+}
+
+int open_to_lock(const char *path)
+{
+    return open(path, O_RDWR | O_CLOEXEC | O_NOCTTY);
+}
+
+int duplicate_descriptor(int fd)
+{
+    return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+std::ptrdiff_t read_at(int fd, void *to, std::size_t size, long long offset)
+{
+    return pread(fd, to, size, off_t(offset));
+}
+
+int replace_held(const char *temp, const char *target, int &)
+{
+    return rename(temp, target);
 }

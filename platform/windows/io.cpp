@@ -144,7 +144,9 @@ bool windows_is_terminal(int fd)
 int windows_open_append(const char *path)
 {
     std::wstring name = utf8_to_wide(path);
-    HANDLE h = CreateFileW(name.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+    // Reading too, for the locks (LockFileEx) and the look at a torn
+    // record's bytes; still no FILE_WRITE_DATA, so every write appends.
+    HANDLE h = CreateFileW(name.c_str(), FILE_APPEND_DATA | FILE_READ_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

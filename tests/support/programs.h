@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "archive_bytes.h"
+#include "built_programs.h"
 #include "early_records.h"
 #include "typed_answers.h"
 
@@ -17,10 +18,10 @@ struct program {
 };
 
 const program programs[] = {
-    {"roster_full", ROSTER_FULL, FULL, 208},
-    {"roster_alt", ROSTER_ALT, FULL, 208},
-    {"roster_entry", ROSTER_ENTRY, EARLY_ENTRY, early_expect::entry_size},
-    {"roster_first", ROSTER_FIRST, EARLY_FIRST, early_expect::first_size},
+    {"roster_full", built_full, FULL, 208},
+    {"roster_alt", built_alt, FULL, 208},
+    {"roster_entry", built_entry, EARLY_ENTRY, early_expect::entry_size},
+    {"roster_first", built_first, EARLY_FIRST, early_expect::first_size},
 };
 
 // What a program of kind `k` shows first: its menu.

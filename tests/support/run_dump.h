@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "built_programs.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
-#ifdef ROSTER_DUMP
 
 struct dump_result {
     std::string out, err;
@@ -40,7 +40,7 @@ inline dump_result run_dump(const std::vector<std::string> &args,
     how.wrapped = true;
     write_file(how.in, input);
     int wstatus = 0;
-    waitpid(start_program(ROSTER_DUMP, how), &wstatus, 0);
+    waitpid(start_program(built_dump, how), &wstatus, 0);
     dump_result r;
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     r.out = read_file(how.out);
@@ -54,4 +54,3 @@ inline dump_result run_dump(const std::vector<std::string> &args,
     return r;
 }
 
-#endif // ROSTER_DUMP

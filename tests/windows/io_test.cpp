@@ -13,7 +13,9 @@
 
 #include <windows.h>
 
+#include "platform/files.h"
 #include "platform/io.h"
+#include "platform/locks.h"
 
 namespace {
 
@@ -71,6 +73,32 @@ TEST_F(windows_io, every_write_lands_at_the_end_whoever_wrote_last)
     EXPECT_EQ(io.close(one), 0);
     EXPECT_EQ(io.close(other), 0);
     EXPECT_EQ(bytes(), "old112221");
+}
+
+// The append-only handle also reads, for the archive's locks (LockFileEx)
+// and the look at a torn record's bytes; its writes still append.
+TEST_F(windows_io, the_archive_handle_locks_and_reads_and_still_only_appends)
+{
+    std::ofstream(file, std::ios::binary) << "old";
+    int one = io.open_append(file.string().c_str());
+    int other = io.open_append(file.string().c_str());
+    ASSERT_GE(one, 0);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(lock_archive(one, SESSION_LOCK, false, LOCK_TRY), 0);
+    EXPECT_EQ(lock_archive(other, SESSION_LOCK, false, LOCK_TRY), 0);
+    EXPECT_EQ(lock_archive(one, WRITE_LOCK, true, LOCK_TRY), 0);
+    EXPECT_EQ(lock_archive(other, WRITE_LOCK, true, LOCK_TRY), -1);
+    EXPECT_EQ(errno, EAGAIN);
+    append(other, "22");
+    append(one, "1");
+    char seen[3] = {};
+    EXPECT_EQ(read_at(one, seen, 2, 3), 2);
+    EXPECT_EQ(std::string(seen, 2), "22");
+    EXPECT_EQ(unlock_archive(one, WRITE_LOCK), 0);
+    EXPECT_EQ(lock_archive(other, WRITE_LOCK, true, LOCK_TRY), 0);
+    EXPECT_EQ(io.close(one), 0);
+    EXPECT_EQ(io.close(other), 0);
+    EXPECT_EQ(bytes(), "old221");
 }
 
 TEST_F(windows_io, a_torn_record_is_cut_back_through_the_append_only_handle)

@@ -1,0 +1,162 @@
+#include "archive/record_check.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "archive/layouts.h"
+
+namespace {
+
+// Bytes the programs never store in a text field: a typed word ends at
+// white space, and the other control bytes cannot be typed at a terminal.
+bool odd_text_byte(unsigned char c)
+{
+    return (c >= 0x01 && c <= 0x20) || c == 0x7f || c == 0xff;
+}
+
+// The flaws of field `f`, of which the first `have` bytes are known.
+unsigned field_flaws(const record_layout &layout, const layout_field &f, const unsigned char *p, size_t have)
+{
+    const bool zero_tails = &layout == &full_layout;
+    unsigned n = 0;
+    switch (f.kind) {
+    case FIELD_TEXT: {
+        n += have > 0 && p[0] == 0;
+        bool after_nul = false;
+        for (size_t k = 0; k < have; ++k) {
+            n += odd_text_byte(p[k]) || (after_nul && zero_tails && p[k] != 0);
+            after_nul = after_nul || p[k] == 0;
+        }
+        break;
+    }
+    case FIELD_ZERO:
+        for (size_t k = 0; k < have; ++k)
+            n += p[k] != 0;
+        break;
+    case FIELD_I32: {
+        if (have < 4)
+            break;
+        int32_t v = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                         uint32_t(p[3]) << 24);
+        n += v < -1000 || v > 1000 ? 8 : 0;
+        break;
+    }
+    case FIELD_I64:
+        break;
+    }
+    return n;
+}
+
+} // namespace
+
+bool well_formed(const record_layout &layout, const unsigned char *record)
+{
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.kind == FIELD_TEXT && !std::memchr(record + f.offset, 0, f.size))
+            return false;
+    }
+    return true;
+}
+
+unsigned record_flaws(const record_layout &layout, const unsigned char *r)
+{
+    unsigned n = 0;
+    for (size_t i = 0; i < layout.count; ++i)
+        n += field_flaws(layout, layout.fields[i], r + layout.fields[i].offset, layout.fields[i].size);
+    return n;
+}
+
+bool record_prefix(const record_layout &layout, const unsigned char *r, size_t size)
+{
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.offset >= size)
+            break;
+        size_t have = size - f.offset < f.size ? size - f.offset : f.size;
+        if (field_flaws(layout, f, r + f.offset, have) != 0)
+            return false;
+        if (have == f.size && f.kind == FIELD_TEXT && !std::memchr(r + f.offset, 0, f.size))
+            return false;
+    }
+    return true;
+}
+
+bool zero_slot(const record_layout &layout, const unsigned char *r)
+{
+    for (size_t i = 0; i < layout.size; ++i)
+        if (r[i] != 0)
+            return false;
+    return true;
+}
+
+record_shape shape_of(const record_layout &layout, const unsigned char *r, unsigned enough)
+{
+    record_shape s;
+    for (size_t i = 0; i < layout.count && s.flaws < enough; ++i) {
+        const layout_field &f = layout.fields[i];
+        const unsigned char *p = r + f.offset;
+        if (s.zeros)
+            for (size_t k = 0; k < f.size && s.zeros; ++k)
+                s.zeros = p[k] == 0;
+        unsigned n = field_flaws(layout, f, p, f.size);
+        if (f.kind == FIELD_TEXT && p[0] == 0) {
+            ++s.empty_texts;
+            --n;
+        }
+        if (f.kind == FIELD_TEXT && !std::memchr(p, 0, f.size))
+            s.well_formed = false;
+        s.flaws += n;
+    }
+    return s;
+}
+
+namespace {
+
+// How many of the `have` bytes of field `f` can start it as written.
+size_t good_start(const record_layout &layout, const layout_field &f, const unsigned char *p, size_t have)
+{
+    const bool zero_tails = &layout == &full_layout;
+    switch (f.kind) {
+    case FIELD_TEXT: {
+        if (have > 0 && p[0] == 0)
+            return 0;
+        bool after_nul = false;
+        for (size_t k = 0; k < have; ++k) {
+            if (odd_text_byte(p[k]) || (after_nul && zero_tails && p[k] != 0))
+                return k;
+            after_nul = after_nul || p[k] == 0;
+        }
+        if (have == f.size && !after_nul)
+            return have - 1;
+        return have;
+    }
+    case FIELD_ZERO:
+        for (size_t k = 0; k < have; ++k)
+            if (p[k] != 0)
+                return k;
+        return have;
+    case FIELD_I32:
+        return have == f.size && field_flaws(layout, f, p, have) != 0 ? have - 1 : have;
+    case FIELD_I64:
+        return have;
+    }
+    return have;
+}
+
+} // namespace
+
+size_t prefix_length(const record_layout &layout, const unsigned char *r, size_t size)
+{
+    const size_t limit = size < layout.size - 1 ? size : layout.size - 1;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        if (f.offset >= limit)
+            return limit;
+        size_t have = limit - f.offset < f.size ? limit - f.offset : f.size;
+        size_t good = good_start(layout, f, r + f.offset, have);
+        if (good < have)
+            return f.offset + good;
+    }
+    return limit;
+}
