@@ -13,7 +13,7 @@
 # answers over what the platform gives.
 roster_library(roster_encoding FOLDERS encoding)
 roster_library(roster_platform FOLDERS platform platform/${ROSTER_PLATFORM} USES roster_encoding)
-roster_library(roster_console FOLDERS console console/encoding console/output console/input
+roster_library(roster_console FOLDERS console console/output console/input
   console/readers USES roster_platform)
 roster_library(roster_archive FOLDERS archive USES roster_platform)
 roster_library(roster_records FOLDERS records USES roster_archive roster_console PROFILED)

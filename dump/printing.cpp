@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/encoding/terminal_charset.h"
-#include "platform/gbk.h"
+#include "encoding/gbk.h"
+#include "encoding/terminal_charset.h"
+#include "platform/charset.h"
 #include "platform/io.h"
 
 namespace {
@@ -100,14 +101,11 @@ char *put_octal(char *to, unsigned char c)
 // lead byte followed by its trail byte.
 bool plain_text(const unsigned char *s, size_t len, bool (*special)(unsigned char))
 {
-    for (size_t i = 0; i < len; ++i) {
-        if (special(s[i]))
+    for (size_t i = 0; i < len;) {
+        size_t size = gbk_char_size(s, len, i);
+        if (special(s[i]) || (size == 1 && is_gbk_lead(s[i])))
             return false;
-        if (is_gbk_lead(s[i])) {
-            if (i + 1 == len || !is_gbk_trail(s[i + 1]))
-                return false;
-            ++i;
-        }
+        i += size;
     }
     return true;
 }
@@ -118,7 +116,7 @@ bool put_pair(char *&to, const unsigned char *s, size_t len, size_t &i)
 {
     if (!is_gbk_lead(s[i]))
         return false;
-    if (i + 1 < len && is_gbk_trail(s[i + 1])) {
+    if (gbk_char_size(s, len, i) == 2) {
         *to++ = static_cast<char>(s[i]);
         *to++ = static_cast<char>(s[++i]);
     } else {

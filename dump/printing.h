@@ -32,7 +32,7 @@ struct printer {
 };
 
 // True when `fd` is a terminal that works in UTF-8, by the console's rule
-// (console/encoding/terminal_charset.h), so that roster_dump shows what the
+// (encoding/terminal_charset.h), so that roster_dump shows what the
 // dialogue programs show there.
 bool utf8_terminal(int fd);
 

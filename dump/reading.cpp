@@ -52,9 +52,7 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
             break;
         if (bytes.size() == have)
             bytes.resize(have + std::max(block_bytes, have / 2));
-        std::ptrdiff_t n = io.read(file.fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
+        std::ptrdiff_t n = read_some(file.fd, bytes.data() + have, bytes.size() - have);
         if (n < 0) {
             r.status = READ_FAILED;
             r.error = errno;
