@@ -24,15 +24,55 @@ std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
 // pending, which would leave a record cut in two. The signals that end a
 // run are held while a file is written (a write to a file never waits
 // long), so they take effect between records.
+//
+// What a descriptor is, and so what its writes need, is found at its first
+// write and kept until it is closed through the table: a run writes the
+// same few descriptors hundreds of times.
+enum fd_kind : unsigned char { KIND_UNKNOWN, KIND_FILE, KIND_OTHER };
+fd_kind fd_kinds[64];
+
+fd_kind kind_of(int fd)
+{
+    if (fd < 0 || std::size_t(fd) >= sizeof fd_kinds)
+        return KIND_UNKNOWN;
+    return fd_kinds[fd];
+}
+
+void forget_kind(int fd)
+{
+    if (fd >= 0 && std::size_t(fd) < sizeof fd_kinds)
+        fd_kinds[fd] = KIND_UNKNOWN;
+}
+
+bool is_file(int fd)
+{
+    fd_kind kind = kind_of(fd);
+    if (kind != KIND_UNKNOWN)
+        return kind == KIND_FILE;
+    struct stat st;
+    bool file = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0 && std::size_t(fd) < sizeof fd_kinds)
+        fd_kinds[fd] = file ? KIND_FILE : KIND_OTHER;
+    return file;
+}
+
+const sigset_t &ending_set()
+{
+    static const sigset_t ending = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        each_ending_signal([&set](int sig) { sigaddset(&set, sig); });
+        return set;
+    }();
+    return ending;
+}
+
 std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (!is_file(fd))
         return ::write(fd, from, size);
-    sigset_t ending, was;
-    sigemptyset(&ending);
-    each_ending_signal([&ending](int sig) { sigaddset(&ending, sig); });
-    sigprocmask(SIG_BLOCK, &ending, &was);
+    sigset_t was;
+    sigprocmask(SIG_BLOCK, &ending_set(), &was);
     std::ptrdiff_t n = ::write(fd, from, size);
     int saved = errno;
     sigprocmask(SIG_SETMASK, &was, nullptr);
@@ -48,6 +88,7 @@ int posix_wait_input(int fd, int ms)
 
 int posix_close(int fd)
 {
+    forget_kind(fd);
     return ::close(fd);
 }
 
@@ -58,12 +99,16 @@ bool posix_is_terminal(int fd)
 
 int posix_open_append(const char *path)
 {
-    return ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    forget_kind(fd);
+    return fd;
 }
 
 int posix_open_read(const char *path)
 {
-    return ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    forget_kind(fd);
+    return fd;
 }
 
 long long posix_position(int fd)
