@@ -78,6 +78,7 @@ void compact(roster &list)
 {
     roster fresh;
     fresh.order.swap(list.order);
+    fresh.numbers = list.numbers;
     for (record_index &rec : fresh.order) {
         const char *from = record_at(list, rec);
         std::size_t bytes = size_of(from);
@@ -238,6 +239,12 @@ void insert(roster &list, record_index rec)
 {
     list.order.push_back(rec);
     list.listed += size_of(record_at(list, rec));
+    number_summary &s = list.numbers;
+    std::uint64_t k = sort_key(num_of(list, rec));
+    s.lo = k < s.lo ? k : s.lo;
+    s.hi = k > s.hi ? k : s.hi;
+    ++s.top[k >> (64 - top_bits)];
+    ++s.counted;
 }
 
 std::size_t search_num(const roster &list, long long num)
@@ -251,6 +258,7 @@ std::size_t search_num(const roster &list, long long num)
 void take_out(roster &list, std::size_t pos)
 {
     list.listed -= size_of(record_at(list, list.order[pos]));
+    list.numbers.whole = false;
     list.order.erase(list.order.begin() + std::ptrdiff_t(pos));
     if (list.used - list.listed > list.used / 2)
         compact(list);

@@ -30,11 +30,31 @@ struct chunk_release {
     void operator()(char *chunk) const;
 };
 
+// A number as the browse sort keys it: unsigned, in the same order.
+inline std::uint64_t sort_key(long long num)
+{
+    return static_cast<std::uint64_t>(num) ^ (std::uint64_t(1) << 63);
+}
+
+// The sort's first look at the list's numbers, taken as each record is
+// inserted while it is still in the cache (radix_sort.cpp): the lowest and
+// highest key, and how many keys have each value of their top 11 bits.
+// Once a record has been taken out it no longer tells the list's numbers
+// (`whole` false), and the sort reads them itself.
+const unsigned top_bits = 11;
+struct number_summary {
+    bool whole = true;
+    std::size_t counted = 0;
+    std::uint64_t lo = ~std::uint64_t(0), hi = 0;
+    std::uint32_t top[std::size_t(1) << top_bits] = {};
+};
+
 struct roster {
     std::vector<std::unique_ptr<char[], chunk_release>> chunks; // the arena
     std::size_t end = 0;                         // bytes used of the last chunk
     std::size_t used = 0, listed = 0;            // bytes of all records, of those in the list
     std::vector<record_index> order;             // the list, head first
+    number_summary numbers;                      // of the records in `order`
 };
 
 // A text as "%s" shows it: up to its first NUL.
