@@ -217,7 +217,7 @@ record_index store(roster &list, const typed_record &rec)
 #undef FOLLOW
     record_index at;
     writing to(make_room(list, rounded(bytes), at));
-    if (run.joined && run.end != run.begin)
+    if (run.joined && run.end != run.begin && run.begin != to.text)
         std::memcpy(to.text, run.begin, std::size_t(run.end - run.begin));
 #define PACK(member, kind, width, label) pack(to, rec.member, !run.joined);
     STUDENT_FIELDS(PACK)

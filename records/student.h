@@ -133,7 +133,20 @@ constexpr std::size_t longest_packed()
 }
 static_assert(field_num == 0 && student_fields[field_num].kind == FIELD_I64, "the number leads a packed record");
 
-// Packs a record at the arena's end; it is not in the list yet.
+// Where the texts of the next record stored will lie, when the arena's last
+// chunk has room for the longest: the entry reads its answers straight
+// there, and the store then finds them in place. Else `otherwise`.
+[[gnu::always_inline]] inline char *next_texts(roster &list, char *otherwise)
+{
+    const std::size_t chunk = std::size_t(1) << (chunk_shift + unit_shift);
+    const std::size_t longest = (longest_packed() + 3) & ~std::size_t(3);
+    if (list.chunks.empty() || list.end + longest > chunk)
+        return otherwise;
+    return list.chunks.back().get() + list.end + packed_header;
+}
+
+// Packs a record at the arena's end; it is not in the list yet. Its texts
+// may lie there already (next_texts), one after another.
 record_index store(roster &list, const typed_record &rec);
 record_index store(roster &list, const student &rec);
 // Appends a stored record at the tail.
