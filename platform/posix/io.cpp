@@ -15,28 +15,12 @@
 
 namespace {
 
-std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
-{
-    return ::read(fd, to, size);
-}
-
-// Linux ends a write to a file at a page boundary when a fatal signal is
-// pending, which would leave a record cut in two. The signals that end a
-// run are held while a file is written (a write to a file never waits
-// long), so they take effect between records.
-//
-// What a descriptor is, and so what its writes need, is found at its first
-// write and kept until it is closed through the table: a run writes the
-// same few descriptors hundreds of times.
+// What a descriptor is, and so what its reads and writes need, is found at
+// its first read or write and kept until it is closed or opened again
+// through the table: a run reads and writes the same few descriptors
+// hundreds of times.
 enum fd_kind : unsigned char { KIND_UNKNOWN, KIND_FILE, KIND_OTHER };
 fd_kind fd_kinds[64];
-
-fd_kind kind_of(int fd)
-{
-    if (fd < 0 || std::size_t(fd) >= sizeof fd_kinds)
-        return KIND_UNKNOWN;
-    return fd_kinds[fd];
-}
 
 void forget_kind(int fd)
 {
@@ -44,18 +28,37 @@ void forget_kind(int fd)
         fd_kinds[fd] = KIND_UNKNOWN;
 }
 
-bool is_file(int fd)
+// A pipe is asked to hold 1 MB (as much as a user may ask for by default):
+// a session piped in then arrives in reads as large as a file's, and its
+// writer is woken as seldom.
+fd_kind kind_of(int fd)
 {
-    fd_kind kind = kind_of(fd);
-    if (kind != KIND_UNKNOWN)
-        return kind == KIND_FILE;
+    bool kept = fd >= 0 && std::size_t(fd) < sizeof fd_kinds;
+    if (kept && fd_kinds[fd] != KIND_UNKNOWN)
+        return fd_kinds[fd];
     struct stat st;
-    bool file = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (fd >= 0 && std::size_t(fd) < sizeof fd_kinds)
-        fd_kinds[fd] = file ? KIND_FILE : KIND_OTHER;
-    return file;
+    fd_kind kind = KIND_OTHER;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        kind = KIND_FILE;
+#ifdef F_SETPIPE_SZ
+    else if (S_ISFIFO(st.st_mode))
+        (void)::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#endif
+    if (kept)
+        fd_kinds[fd] = kind;
+    return kind;
 }
 
+std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
+{
+    kind_of(fd);
+    return ::read(fd, to, size);
+}
+
+// Linux ends a write to a file at a page boundary when a fatal signal is
+// pending, which would leave a record cut in two. The signals that end a
+// run are held while a file is written (a write to a file never waits
+// long), so they take effect between records.
 const sigset_t &ending_set()
 {
     static const sigset_t ending = [] {
@@ -69,7 +72,7 @@ const sigset_t &ending_set()
 
 std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
 {
-    if (!is_file(fd))
+    if (kind_of(fd) != KIND_FILE)
         return ::write(fd, from, size);
     sigset_t was;
     sigprocmask(SIG_BLOCK, &ending_set(), &was);
