@@ -28,9 +28,10 @@ void forget_kind(int fd)
         fd_kinds[fd] = KIND_UNKNOWN;
 }
 
-// A pipe is asked to hold 1 MB (as much as a user may ask for by default):
-// a session piped in then arrives in reads as large as a file's, and its
-// writer is woken as seldom.
+// A pipe, read or written, is asked to hold 1 MB (as much as a user may ask
+// for by default): a session piped in then arrives in reads as large as a
+// file's, a table piped out leaves in as few writes, and the program at the
+// other end is woken as seldom.
 fd_kind kind_of(int fd)
 {
     bool kept = fd >= 0 && std::size_t(fd) < sizeof fd_kinds;
