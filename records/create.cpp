@@ -12,10 +12,13 @@
 namespace {
 
 // One student's answers, each text copied out of the input as soon as it is
-// read (the next read may move the line it lies in), then packed into the list.
+// read (the next read may move the line it lies in): where the record will
+// be stored when the arena has room there (next_texts), else into `bytes`;
+// then packed into the list.
 struct answers {
     typed_record rec;
     char bytes[sizeof(student)];
+    char *texts;
     std::size_t used;
 };
 
@@ -56,8 +59,8 @@ static_assert(sizeof questions / sizeof questions[0] == field_count, "a question
 {
     if (!ask_word_at(q.text, q.size, width, to))
         return false;
-    std::memcpy(a.bytes + a.used, to.data, to.size);
-    to.data = a.bytes + a.used;
+    std::memcpy(a.texts + a.used, to.data, to.size);
+    to.data = a.texts + a.used;
     a.used += to.size;
     return true;
 }
@@ -96,7 +99,10 @@ roster create()
     answers a = {};
     out("\n\n\t请输入学生的信息:  \n");
     out("\t输入格式为：(每输入一项回车，以学号为0退出!)\n");
-    if (!answer(questions[field_num], 0, a, a.rec.num) || !read_rest(a))
+    if (!answer(questions[field_num], 0, a, a.rec.num))
+        return list;
+    a.texts = next_texts(list, a.bytes);
+    if (!read_rest(a))
         return list;
     // The archive's block is encoded from the record as it is kept.
     record_index first = store(list, a.rec);
@@ -112,6 +118,7 @@ roster create()
             return roster();
         if (a.rec.num == 0)
             break;
+        a.texts = next_texts(list, a.bytes);
         if (!read_rest(a))
             return roster();
         insert(list, store(list, a.rec));

@@ -19,7 +19,7 @@ void Output(const table_layout &layout, const roster &list)
     out_text("\n\n\n******************学生信息表****************\n\n");
     out("%s\n", layout.header);
     // Rows are gathered and handed over a block at a time.
-    const size_t room = row_room(row), block = 1 << 16;
+    const size_t room = row_room(row), block = 1 << 20;
     std::vector<char> buffer(block + room);
     char *end = buffer.data();
     // A sorted list reads the arena all over: each record's bytes are asked

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::uint64_t key_of(long long num)
-{
-    return static_cast<std::uint64_t>(num) ^ (std::uint64_t(1) << 63);
-}
-
 // A radix digit: `bits` bits of the key from `shift` up.
 struct digit {
     unsigned shift, bits;
@@ -28,6 +23,7 @@ struct digit {
 };
 
 const std::size_t most_buckets = std::size_t(1) << 11;
+static_assert(most_buckets == std::size_t(1) << top_bits, "the store counts the widest first digit");
 
 // The digit that starts at the highest bit in which keys from `lo` to `hi`
 // differ, no wider than 11 bits (the counts stay in the first-level cache)
@@ -58,14 +54,22 @@ RADIX_PIECE void key_range(std::size_t n, item_at item, std::uint64_t &lo, std::
     }
 }
 
-// One pass: item(0) .. item(n - 1) into `to` by the digit `d`, equal digits
-// in their order; bucket b is then to[starts[b] .. starts[b + 1]).
+// How many of item(0) .. item(n - 1) have each value of the digit `d`, in
+// starts[1 ..].
 template <typename item_at>
-RADIX_PIECE void distribute(std::size_t n, item_at item, digit d, keyed *to, std::size_t *starts)
+RADIX_PIECE void count_digits(std::size_t n, item_at item, digit d, std::size_t *starts)
 {
     std::fill(starts, starts + d.buckets() + 1, 0);
     for (std::size_t i = 0; i < n; ++i)
         ++starts[d.of(key(item(i))) + 1];
+}
+
+// One pass: item(0) .. item(n - 1) into `to` by the digit `d`, equal digits
+// in their order, with the digits counted in starts[1 ..]; bucket b is then
+// to[starts[b] .. starts[b + 1]).
+template <typename item_at>
+RADIX_PIECE void distribute(std::size_t n, item_at item, digit d, keyed *to, std::size_t *starts)
+{
     for (std::size_t b = 0; b < d.buckets(); ++b)
         starts[b + 1] += starts[b];
     std::size_t next[most_buckets];
@@ -107,6 +111,7 @@ void radix_sort(keyed *a, keyed *spare, std::size_t n)
         return;
     const digit d = leading_digit(lo, hi, n);
     std::size_t starts[most_buckets + 1];
+    count_digits(n, item, d, starts);
     distribute(n, item, d, spare, starts);
     std::memcpy(a, spare, n * sizeof *a);
     sort_buckets(a, spare, d, starts);
@@ -119,16 +124,28 @@ scratch<keyed> sorted_keys(const roster &list)
     const std::vector<record_index> &order = list.order;
     const std::size_t n = order.size();
     auto item = [&](std::size_t i) {
-        std::uint64_t k = key_of(num_of(list, order[i]));
+        std::uint64_t k = sort_key(num_of(list, order[i]));
         return keyed{std::uint32_t(k), std::uint32_t(k >> 32), sort_index(i), order[i]};
     };
     scratch<keyed> sorted;
-    std::uint64_t lo, hi;
-    key_range(n, item, lo, hi);
+    // The store's look at the numbers, where it still tells them all,
+    // spares a pass over the arena (two when the digit is its top bits).
+    const number_summary &s = list.numbers;
+    const bool summed = s.whole && s.counted == n;
+    std::uint64_t lo = s.lo, hi = s.hi;
+    if (!summed)
+        key_range(n, item, lo, hi);
     if (lo == hi)
         return sorted;
     const digit d = leading_digit(lo, hi, n);
     std::size_t starts[most_buckets + 1];
+    if (summed && d.shift == 64 - top_bits && d.bits == top_bits) {
+        starts[0] = 0;
+        for (std::size_t b = 0; b < d.buckets(); ++b)
+            starts[b + 1] = s.top[b];
+    } else {
+        count_digits(n, item, d, starts);
+    }
     sorted.resize(n);
     distribute(n, item, d, sorted.data(), starts);
     std::size_t largest = 0;

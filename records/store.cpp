@@ -79,6 +79,7 @@ void compact(roster &list)
 {
     roster fresh;
     fresh.order.swap(list.order);
+    fresh.numbers = list.numbers;
     for (record_index &rec : fresh.order) {
         const char *from = record_at(list, rec);
         std::size_t bytes = size_of(from);
@@ -217,7 +218,7 @@ record_index store(roster &list, const typed_record &rec)
 #undef FOLLOW
     record_index at;
     writing to(make_room(list, rounded(bytes), at));
-    if (run.joined && run.end != run.begin)
+    if (run.joined && run.end != run.begin && run.begin != to.text)
         std::memcpy(to.text, run.begin, std::size_t(run.end - run.begin));
 #define PACK(member, kind, width, label) pack(to, rec.member, !run.joined);
     STUDENT_FIELDS(PACK)
@@ -239,6 +240,12 @@ void insert(roster &list, record_index rec)
 {
     list.order.push_back(rec);
     list.listed += size_of(record_at(list, rec));
+    number_summary &s = list.numbers;
+    std::uint64_t k = sort_key(num_of(list, rec));
+    s.lo = k < s.lo ? k : s.lo;
+    s.hi = k > s.hi ? k : s.hi;
+    ++s.top[k >> (64 - top_bits)];
+    ++s.counted;
 }
 
 std::size_t search_num(const roster &list, long long num)
@@ -252,6 +259,7 @@ std::size_t search_num(const roster &list, long long num)
 void take_out(roster &list, std::size_t pos)
 {
     list.listed -= size_of(record_at(list, list.order[pos]));
+    list.numbers.whole = false;
     list.order.erase(list.order.begin() + std::ptrdiff_t(pos));
     if (list.used - list.listed > list.used / 2)
         compact(list);

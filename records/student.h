@@ -26,11 +26,31 @@ struct chunk_release {
     void operator()(char *chunk) const;
 };
 
+// A number as the browse sort keys it: unsigned, in the same order.
+inline std::uint64_t sort_key(long long num)
+{
+    return static_cast<std::uint64_t>(num) ^ (std::uint64_t(1) << 63);
+}
+
+// The sort's first look at the list's numbers, taken as each record is
+// inserted while it is still in the cache (radix_sort.cpp): the lowest and
+// highest key, and how many keys have each value of their top 11 bits.
+// Once a record has been taken out it no longer tells the list's numbers
+// (`whole` false), and the sort reads them itself.
+const unsigned top_bits = 11;
+struct number_summary {
+    bool whole = true;
+    std::size_t counted = 0;
+    std::uint64_t lo = ~std::uint64_t(0), hi = 0;
+    std::uint32_t top[std::size_t(1) << top_bits] = {};
+};
+
 struct roster {
     std::vector<std::unique_ptr<char[], chunk_release>> chunks; // the arena
     std::size_t end = 0;                         // bytes used of the last chunk
     std::size_t used = 0, listed = 0;            // bytes of all records, of those in the list
     std::vector<record_index> order;             // the list, head first
+    number_summary numbers;                      // of the records in `order`
 };
 
 // A text as "%s" shows it: up to its first NUL.
@@ -109,7 +129,20 @@ constexpr std::size_t longest_packed()
 }
 static_assert(field_num == 0 && student_fields[field_num].kind == FIELD_I64, "the number leads a packed record");
 
-// Packs a record at the arena's end; it is not in the list yet.
+// Where the texts of the next record stored will lie, when the arena's last
+// chunk has room for the longest: the entry reads its answers straight
+// there, and the store then finds them in place. Else `otherwise`.
+[[gnu::always_inline]] inline char *next_texts(roster &list, char *otherwise)
+{
+    const std::size_t chunk = std::size_t(1) << (chunk_shift + unit_shift);
+    const std::size_t longest = (longest_packed() + 3) & ~std::size_t(3);
+    if (list.chunks.empty() || list.end + longest > chunk)
+        return otherwise;
+    return list.chunks.back().get() + list.end + packed_header;
+}
+
+// Packs a record at the arena's end; it is not in the list yet. Its texts
+// may lie there already (next_texts), one after another.
 record_index store(roster &list, const typed_record &rec);
 record_index store(roster &list, const student &rec);
 // Appends a stored record at the tail.

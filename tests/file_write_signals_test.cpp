@@ -2,6 +2,7 @@
 // finished first, so the file never holds part of a record. Whatever the
 // moment the signal comes, the block is either not written or whole.
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -26,9 +27,28 @@ struct signal_case {
     bool once_begun; // then until the file holds its first bytes
 };
 
+// The lowest free descriptor, written to as the end of a pipe and closed
+// through the table: the file then opened takes its number, and its writes
+// must not be taken for a pipe's.
+int pipe_written_and_closed()
+{
+    int p[2];
+    if (pipe(p) != 0)
+        return -1;
+    int r = dup(p[0]); // the read end kept open, above
+    system_io.close(p[0]);
+    int w = fcntl(p[1], F_DUPFD, 0); // the write end at p[0]'s number
+    system_io.write(w, "x", 1);
+    system_io.close(w);
+    system_io.close(p[1]);
+    system_io.close(r);
+    return w;
+}
+
 // A child writes `size` bytes to a file in one call and is sent the case's
 // signal; returns how much reached the file once the child has ended.
-long long written_with(const signal_case &c, const std::string &path, size_t size)
+// `after_pipe`: the file takes the number of a pipe written before.
+long long written_with(const signal_case &c, const std::string &path, size_t size, bool after_pipe)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -36,7 +56,10 @@ long long written_with(const signal_case &c, const std::string &path, size_t siz
     pid_t pid = fork();
     if (pid == 0) {
         std::string block(size, 'r');
+        int was_pipe = after_pipe ? pipe_written_and_closed() : -1;
         int fd = system_io.open_append(path.c_str());
+        if (after_pipe && fd != was_pipe)
+            _exit(3);
         (void)!write(ready[1], "w", 1);
         system_io.write(fd, block.data(), block.size());
         _exit(0);
@@ -79,15 +102,17 @@ TEST(file_writes, a_signal_that_ends_the_run_leaves_no_block_in_part)
         {"inside the write: SIGINT", SIGINT, 0, true},
         {"inside the write: SIGHUP", SIGHUP, 0, true},
     };
-    for (const signal_case &c : cases) {
-        SCOPED_TRACE(c.what);
-        temp_dir dir;
-        long long written = written_with(c, dir.path + "/a.txt", size);
-        if (c.once_begun) // part of the block was there, so all of it is
-            EXPECT_EQ(written, (long long)size);
-        else
-            EXPECT_TRUE(written == 0 || written == (long long)size) << written;
-    }
+    for (bool after_pipe : {false, true})
+        for (const signal_case &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(after_pipe ? "the file takes a written pipe's number" : "a new number");
+            temp_dir dir;
+            long long written = written_with(c, dir.path + "/a.txt", size, after_pipe);
+            if (c.once_begun) // part of the block was there, so all of it is
+                EXPECT_EQ(written, (long long)size);
+            else
+                EXPECT_TRUE(written == 0 || written == (long long)size) << written;
+        }
 }
 
 } // namespace

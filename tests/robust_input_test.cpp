@@ -1,10 +1,15 @@
 // Hostile input for every program: whatever the bytes, each run ends with
 // status 0, never by a signal, with an archive of whole records and fields
 // that never overrun.
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "programs.h"
 #include "run_program.h"
@@ -207,6 +212,70 @@ TEST(robust_input, input_ending_at_every_byte_keeps_what_was_archived)
             }
         }
         EXPECT_EQ(archived, p.k == FULL ? p.record_size : 2 * p.record_size);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The session through a pipe, written in pieces of random sizes as the
+// program reads it: what it printed and archived.
+std::pair<std::string, std::string> run_through_pipe(const char *program, const std::string &session)
+{
+    temp_dir dir;
+    std::string fifo = dir.path + "/in";
+    if (mkfifo(fifo.c_str(), 0600) != 0)
+        return {"mkfifo failed", ""};
+    launch how;
+    how.dir = dir.path;
+    how.in = fifo;
+    how.out = dir.path + "/out";
+    pid_t pid = start_program(program, how);
+    // Open once the program has opened its end (or has ended without it).
+    int fd = -1;
+    int status = 0;
+    while ((fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return {"ended before reading", ""};
+        sched_yield();
+    }
+    if (fd < 0)
+        return {"open failed", ""};
+    fcntl(fd, F_SETFL, 0);
+    std::mt19937 gen(7);
+    for (size_t at = 0; at < session.size();) {
+        size_t piece = std::min(session.size() - at, size_t(1 + gen() % 300000));
+        ssize_t n = write(fd, session.data() + at, piece);
+        if (n <= 0)
+            break;
+        at += size_t(n);
+    }
+    close(fd);
+    waitpid(pid, &status, 0);
+    return {read_file(how.out), read_file(dir.path + "/a.txt")};
+}
+
+// Read through a pipe, which the program asks to hold more, and in pieces
+// that cross its reads, a session runs as it runs from a file.
+TEST(robust_input, a_session_through_a_pipe_runs_as_from_a_file)
+{
+    std::mt19937 gen(11);
+    std::string session = "1";
+    for (int i = 0; i < 30000; ++i)
+        session += std::to_string(1 + gen() % 100000) + "\nname" + std::to_string(gen()) + "\n" +
+                   std::to_string(gen() % 90) + "\nman\n2001/02/03\n" + std::to_string(gen()) +
+                   "\nsomeone@example.com\nRoad" + std::to_string(gen()) + "\n";
+    session += "0\nx2x\x1b";
+    ASSERT_GT(session.size(), size_t(2) << 20);
+    for (const char *p : {ROSTER_ALT, ROSTER_FULL}) {
+        SCOPED_TRACE(p);
+        run_result from_file = run_program(p, session);
+        std::pair<std::string, std::string> piped = run_through_pipe(p, session);
+        EXPECT_GT(from_file.out.size(), session.size()); // the table of every student
+        EXPECT_EQ(piped.first.size(), from_file.out.size());
+        EXPECT_TRUE(piped.first == from_file.out);
+        EXPECT_TRUE(piped.second == from_file.archive);
     }
 }
 

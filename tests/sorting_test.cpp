@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "list_builder.h"
 #include "records/operations.h"
+#include "records/radix_sort.h"
 
 namespace {
 
@@ -154,12 +156,31 @@ namespace {
 // Numbers that take the radix sort down its other paths: keys apart only in
 // their low bits or only in their high bits, clusters of many equal numbers
 // larger than the smallest ranges it sorts by insertion, the full 64 bits.
+struct shape {
+    const char *what;
+    long long (*number)(std::mt19937_64 &);
+};
+
+// `check` on the numbers of each shape at each size, drawn from a generator
+// seeded by the size, until a check fails.
+template <std::size_t count, typename check_numbers>
+void each_shape(const shape (&shapes)[count], std::initializer_list<size_t> sizes, check_numbers check)
+{
+    for (const shape &s : shapes)
+        for (size_t size : sizes) {
+            std::mt19937_64 gen(size);
+            std::vector<long long> nums(size);
+            for (long long &n : nums)
+                n = s.number(gen);
+            SCOPED_TRACE(std::string(s.what) + ", " + std::to_string(size));
+            check(nums);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
 TEST(sorting, long_lists_of_every_spread_match_the_exchange_sort)
 {
-    struct shape {
-        const char *what;
-        long long (*number)(std::mt19937_64 &);
-    };
     const shape shapes[] = {
         {"full 64 bits, repeated", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 64 == 0 ? 7 : g()); }},
         {"high bits only", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 50) << 50; }},
@@ -169,17 +190,7 @@ TEST(sorting, long_lists_of_every_spread_match_the_exchange_sort)
         {"two values", [](std::mt19937_64 &g) { return g() % 2 ? LLONG_MIN : LLONG_MAX; }},
         {"one value", [](std::mt19937_64 &) { return 42LL; }},
     };
-    for (const shape &s : shapes)
-        for (size_t size : {33, 700, 4000}) {
-            std::mt19937_64 gen(size);
-            std::vector<long long> nums(size);
-            for (long long &n : nums)
-                n = s.number(gen);
-            SCOPED_TRACE(std::string(s.what) + ", " + std::to_string(size));
-            expect_same_order(nums);
-            if (HasFailure())
-                return;
-        }
+    each_shape(shapes, {33, 700, 4000}, expect_same_order);
 }
 
 // After edits the list's order no longer follows the arena: records put back
@@ -204,6 +215,58 @@ TEST(sorting, a_list_after_edits_matches_the_exchange_sort)
     sorting(list);
     exchange_sort(expected);
     EXPECT_EQ(contents(list), contents(expected));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint64_t> flattened(const scratch<keyed> &keys)
+{
+    std::vector<std::uint64_t> v;
+    for (const keyed &k : keys)
+        v.insert(v.end(), {key(k), k.pos, k.rec});
+    return v;
+}
+
+// The sort's first pass from the store's look at the numbers, taken as they
+// were inserted, against the same pass reading every number itself.
+TEST(sorting, the_numbers_gathered_at_insert_sort_as_the_numbers_read)
+{
+    const shape shapes[] = {
+        {"full 64 bits", [](std::mt19937_64 &g) { return static_cast<long long>(g()); }},
+        {"full 64 bits, few values", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 40 * 0x0123456789abcdefull); }},
+        {"high bits only", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 50) << 50; }},
+        {"around zero", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 2001) - 1000; }},
+        {"small positive", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 100000); }},
+        {"the extremes", [](std::mt19937_64 &g) { return g() % 2 ? LLONG_MIN : LLONG_MAX; }},
+        {"one value", [](std::mt19937_64 &) { return -7LL; }},
+    };
+    each_shape(shapes, {2, 33, 1024, 1025, 5000}, [](const std::vector<long long> &nums) {
+        roster list = make_list(nums);
+        std::vector<std::uint64_t> gathered = flattened(sorted_keys(list));
+        list.numbers.whole = false;
+        EXPECT_EQ(gathered, flattened(sorted_keys(list)));
+    });
+}
+
+// Once records are taken out the numbers are read again: the summary no
+// longer tells them.
+TEST(sorting, a_list_after_deletes_sorts_by_the_numbers_left)
+{
+    std::mt19937_64 gen(9);
+    std::vector<long long> nums(3000);
+    for (long long &n : nums)
+        n = static_cast<long long>(gen());
+    nums[0] = LLONG_MIN; // taken out below: the lowest number goes
+    roster list = make_list(nums);
+    take_out(list, 0);
+    for (int i = 0; i < 1000; ++i)
+        take_out(list, gen() % list.order.size());
+    std::vector<long long> left = nums_of(list);
+    sorting(list);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(nums_of(list), left);
 }
 
 } // namespace

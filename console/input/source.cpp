@@ -13,7 +13,9 @@ input_state run_input;
 
 namespace {
 
-const size_t chunk = 1 << 16;
+// A read takes up to 1 MB: a pipe or a file of a large session then costs a
+// few hundred reads, and the prompts written between them as few writes.
+const size_t chunk = 1 << 20;
 
 // This file's name for it.
 constexpr input_state &src = run_input;

@@ -13,7 +13,7 @@
 // Output gathers here and goes to the sink in large writes; the sink itself
 // is unbuffered.
 namespace {
-char out_buffer[1 << 16];
+char out_buffer[1 << 20];
 }
 
 output_state::output_state() : next(out_buffer), end(out_buffer + sizeof out_buffer) {}

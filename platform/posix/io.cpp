@@ -15,8 +15,44 @@
 
 namespace {
 
+// What a descriptor is, and so what its reads and writes need, is found at
+// its first read or write and kept until it is closed or opened again
+// through the table: a run reads and writes the same few descriptors
+// hundreds of times.
+enum fd_kind : unsigned char { KIND_UNKNOWN, KIND_FILE, KIND_OTHER };
+fd_kind fd_kinds[64];
+
+void forget_kind(int fd)
+{
+    if (fd >= 0 && std::size_t(fd) < sizeof fd_kinds)
+        fd_kinds[fd] = KIND_UNKNOWN;
+}
+
+// A pipe, read or written, is asked to hold 1 MB (as much as a user may ask
+// for by default): a session piped in then arrives in reads as large as a
+// file's, a table piped out leaves in as few writes, and the program at the
+// other end is woken as seldom.
+fd_kind kind_of(int fd)
+{
+    bool kept = fd >= 0 && std::size_t(fd) < sizeof fd_kinds;
+    if (kept && fd_kinds[fd] != KIND_UNKNOWN)
+        return fd_kinds[fd];
+    struct stat st;
+    fd_kind kind = KIND_OTHER;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        kind = KIND_FILE;
+#ifdef F_SETPIPE_SZ
+    else if (S_ISFIFO(st.st_mode))
+        (void)::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+#endif
+    if (kept)
+        fd_kinds[fd] = kind;
+    return kind;
+}
+
 std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
 {
+    kind_of(fd);
     return ::read(fd, to, size);
 }
 
@@ -24,15 +60,23 @@ std::ptrdiff_t posix_read(int fd, void *to, std::size_t size)
 // pending, which would leave a record cut in two. The signals that end a
 // run are held while a file is written (a write to a file never waits
 // long), so they take effect between records.
+const sigset_t &ending_set()
+{
+    static const sigset_t ending = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        each_ending_signal([&set](int sig) { sigaddset(&set, sig); });
+        return set;
+    }();
+    return ending;
+}
+
 std::ptrdiff_t posix_write(int fd, const void *from, std::size_t size)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (kind_of(fd) != KIND_FILE)
         return ::write(fd, from, size);
-    sigset_t ending, was;
-    sigemptyset(&ending);
-    each_ending_signal([&ending](int sig) { sigaddset(&ending, sig); });
-    sigprocmask(SIG_BLOCK, &ending, &was);
+    sigset_t was;
+    sigprocmask(SIG_BLOCK, &ending_set(), &was);
     std::ptrdiff_t n = ::write(fd, from, size);
     int saved = errno;
     sigprocmask(SIG_SETMASK, &was, nullptr);
@@ -48,6 +92,7 @@ int posix_wait_input(int fd, int ms)
 
 int posix_close(int fd)
 {
+    forget_kind(fd);
     return ::close(fd);
 }
 
@@ -58,12 +103,16 @@ bool posix_is_terminal(int fd)
 
 int posix_open_append(const char *path)
 {
-    return ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    forget_kind(fd);
+    return fd;
 }
 
 int posix_open_read(const char *path)
 {
-    return ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    forget_kind(fd);
+    return fd;
 }
 
 long long posix_position(int fd)
