@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/file_status.h"
+#include "platform/posix/state.h"
 
 int sync_to_disk(int fd)
 {
@@ -41,7 +42,9 @@ void sync_folder_of(const char *path)
 int create_temp_beside(const char *path, std::string &temp)
 {
     temp = std::string(path) + ".XXXXXX";
-    return mkostemp(&temp[0], O_CLOEXEC);
+    int fd = mkostemp(&temp[0], O_CLOEXEC);
+    forget_kind(fd);
+    return fd;
 }
 
 int rename_file(const char *from, const char *to)
@@ -67,12 +70,16 @@ int copy_owner_and_mode(int fd, const file_status &like, bool &owner_kept)
 
 int open_to_lock(const char *path)
 {
-    return open(path, O_RDWR | O_CLOEXEC | O_NOCTTY);
+    int fd = open(path, O_RDWR | O_CLOEXEC | O_NOCTTY);
+    forget_kind(fd);
+    return fd;
 }
 
 int duplicate_descriptor(int fd)
 {
-    return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    forget_kind(copy);
+    return copy;
 }
 
 std::ptrdiff_t read_at(int fd, void *to, std::size_t size, long long offset)

@@ -12,29 +12,19 @@
 #include <unistd.h>
 
 #include "platform/posix/ending_signals.h"
+#include "platform/posix/state.h"
 
 namespace {
-
-// What a descriptor is, and so what its reads and writes need, is found at
-// its first read or write and kept until it is closed or opened again
-// through the table: a run reads and writes the same few descriptors
-// hundreds of times.
-enum fd_kind : unsigned char { KIND_UNKNOWN, KIND_FILE, KIND_OTHER };
-fd_kind fd_kinds[64];
-
-void forget_kind(int fd)
-{
-    if (fd >= 0 && std::size_t(fd) < sizeof fd_kinds)
-        fd_kinds[fd] = KIND_UNKNOWN;
-}
 
 // A pipe, read or written, is asked to hold 1 MB (as much as a user may ask
 // for by default): a session piped in then arrives in reads as large as a
 // file's, a table piped out leaves in as few writes, and the program at the
-// other end is woken as seldom.
+// other end is woken as seldom. A run reads and writes the same few
+// descriptors hundreds of times: what each is, is asked once.
 fd_kind kind_of(int fd)
 {
-    bool kept = fd >= 0 && std::size_t(fd) < sizeof fd_kinds;
+    fd_kind *fd_kinds = posix_run.fd_kinds;
+    bool kept = fd >= 0 && fd < kept_kinds;
     if (kept && fd_kinds[fd] != KIND_UNKNOWN)
         return fd_kinds[fd];
     struct stat st;
@@ -174,4 +164,10 @@ void io_error_message(const char *fmt, ...)
     va_start(ap, fmt);
     std::vfprintf(stderr, fmt, ap);
     va_end(ap);
+}
+
+void forget_kind(int fd)
+{
+    if (fd >= 0 && fd < kept_kinds)
+        posix_run.fd_kinds[fd] = KIND_UNKNOWN;
 }

@@ -41,8 +41,18 @@ struct posix_conversions {
     bool from_utf8 = false; // typed in UTF-8: the screen's private use characters stand for GBK codes
 };
 
+// What a descriptor is, and so what its reads and writes need, found at its
+// first read or write (io.cpp) and kept until it is closed or opened again.
+enum fd_kind : unsigned char { KIND_UNKNOWN, KIND_FILE, KIND_OTHER };
+const int kept_kinds = 64;
+
 struct posix_state {
     posix_terminal terminal;
     posix_conversions conversions;
+    fd_kind fd_kinds[kept_kinds] = {};
 };
 extern posix_state posix_run;
+
+// A descriptor was opened, or is about to be closed, outside the I/O table:
+// whatever was known of its number is forgotten.
+void forget_kind(int fd);
