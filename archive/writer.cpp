@@ -51,7 +51,7 @@ void look_before_append(archive &a, bool locked)
     if (!a.layout)
         return;
     long long size = io.size(a.fd);
-    if (size < 0)
+    if (size < 0 || size % (long long)a.layout->size == 0) // whole records of its own, or none
         return;
     file_status st;
     bool local = locked && status_of_open(a.fd, st) && st.local;
