@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/memory.h"
@@ -46,6 +47,20 @@ struct huge_page_allocator {
         else
             huge_release(p);
     }
+    // An item made without a value is left unset, not zeroed: each working
+    // array of the sort is written item by item before it is read, and
+    // clearing it first was one more pass over memory touched for the
+    // first time.
+    template <typename U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
     template <typename U>
     bool operator==(const huge_page_allocator<U> &) const
     {
@@ -58,6 +73,6 @@ struct huge_page_allocator {
     }
 };
 
-// The sort's working arrays.
+// The sort's working arrays; resized, their new items are left unset.
 template <typename T>
 using scratch = std::vector<T, huge_page_allocator<T>>;

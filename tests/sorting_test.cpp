@@ -5,6 +5,8 @@
 #include <climits>
 #include <initializer_list>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -267,6 +269,42 @@ TEST(sorting, a_list_after_deletes_sorts_by_the_numbers_left)
     sorting(list);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(nums_of(list), left);
+}
+
+} // namespace
+
+namespace {
+
+// Heap blocks of about the sizes the sort's working arrays take, filled
+// with a pattern and freed, so that those arrays are likely given them.
+void dirty_heap(std::size_t records)
+{
+    std::vector<void *> blocks;
+    for (std::size_t item : {sizeof(keyed), sizeof(sort_index)})
+        for (std::size_t n = 1; n <= records + 1; n = n * 2 + 1) {
+            void *p = std::malloc(n * item);
+            std::memset(p, 0xa5, n * item);
+            blocks.push_back(p);
+        }
+    for (void *p : blocks)
+        std::free(p);
+}
+
+// The sort's working arrays are not cleared when they are made: every
+// item is written before it is read, whatever the memory held.
+TEST(sorting, working_arrays_left_unset_still_match_the_exchange_sort)
+{
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        std::mt19937 gen(seed);
+        std::vector<long long> nums(50 + gen() % 2000);
+        for (long long &n : nums)
+            n = gen() % 4 ? static_cast<long long>(gen() % (1 + seed % 9)) : static_cast<long long>(gen());
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        dirty_heap(nums.size());
+        expect_same_order(nums);
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
