@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "archive/layouts.h"
 
@@ -109,6 +110,55 @@ record_shape shape_of(const record_layout &layout, const unsigned char *r, unsig
         s.flaws += n;
     }
     return s;
+}
+
+void shapes_of(const record_layout &layout, const unsigned char *r, size_t count, record_shape *shapes)
+{
+    if (count == 0)
+        return;
+    const bool zero_tails = &layout == &full_layout;
+    const size_t bytes = count + layout.size - 1;
+    // Up to each byte: the odd bytes and the bytes not zero before it; from
+    // each byte: where the next NUL lies (`bytes` when none).
+    std::vector<uint32_t> odd(bytes + 1), nonzero(bytes + 1), nul(bytes + 1);
+    for (size_t k = 0; k < bytes; ++k) {
+        odd[k + 1] = odd[k] + odd_text_byte(r[k]);
+        nonzero[k + 1] = nonzero[k] + (r[k] != 0);
+    }
+    nul[bytes] = uint32_t(bytes);
+    for (size_t k = bytes; k-- > 0;)
+        nul[k] = r[k] == 0 ? uint32_t(k) : nul[k + 1];
+    for (size_t x = 0; x < count; ++x) {
+        record_shape s;
+        s.zeros = nonzero[x + layout.size] == nonzero[x];
+        for (size_t i = 0; i < layout.count; ++i) {
+            const layout_field &f = layout.fields[i];
+            const size_t b = x + f.offset, e = b + f.size;
+            switch (f.kind) {
+            case FIELD_TEXT: {
+                // Odd bytes up to the NUL; past it, for the full layout,
+                // every byte not zero.
+                const size_t z = nul[b];
+                const size_t upto = z < e ? z + 1 : e;
+                s.flaws += odd[upto] - odd[b];
+                if (zero_tails)
+                    s.flaws += nonzero[e] - nonzero[upto];
+                else
+                    s.flaws += odd[e] - odd[upto];
+                s.empty_texts += r[b] == 0;
+                s.well_formed = s.well_formed && z < e;
+                break;
+            }
+            case FIELD_ZERO:
+                s.flaws += nonzero[e] - nonzero[b];
+                break;
+            default:
+                s.flaws += field_flaws(layout, f, r + b, f.size);
+                break;
+            }
+        }
+        shapes[x] = s;
+    }
 }
 
 namespace {

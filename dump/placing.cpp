@@ -31,9 +31,10 @@ struct slot {
     cost_t cost = 0;
 };
 
-slot slot_at(const record_layout &layout, const unsigned char *r)
+// A slot's flaws only grow field by field, so a shape looked at wholly
+// gives what one given up at flaw_limit + 1 does.
+slot slot_of(const record_layout &layout, const record_shape &s)
 {
-    record_shape s = shape_of(layout, r, flaw_limit + 1);
     cost_t R = cost_t(layout.size);
     if (s.flaws > flaw_limit)
         return {};
@@ -45,6 +46,14 @@ slot slot_at(const record_layout &layout, const unsigned char *r)
         return {SLOT_RECORD, 0};
     return {SLOT_RECORD, R + s.flaws + !s.well_formed};
 }
+
+slot slot_at(const record_layout &layout, const unsigned char *r)
+{
+    return slot_of(layout, shape_of(layout, r, flaw_limit + 1));
+}
+
+// Slots are looked at this many offsets at a time, from running sums.
+const size_t shape_block = 64 * 1024;
 
 bool clean_record(const record_layout &layout, const unsigned char *r)
 {
@@ -164,9 +173,17 @@ stretch_result place_stretch(layout_set ls, const unsigned char *data, size_t a,
     // Every slot of every layout once; the longest record's start at each offset.
     std::vector<packed_slot> slots(n * span, 0);
     std::vector<unsigned char> reach(span, 0);
-    for (size_t i = 0; i < n; ++i)
-        for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
-            slots[i * span + x] = pack(slot_at(*ls.layouts[i], d + x));
+    std::vector<record_shape> shapes(std::min(span, shape_block));
+    for (size_t i = 0; i < n; ++i) {
+        const record_layout &l = *ls.layouts[i];
+        const size_t last = span >= l.size ? span - l.size + 1 : 0; // offsets with a whole slot
+        for (size_t x0 = 0; x0 < last; x0 += shape_block) {
+            const size_t k = std::min(shape_block, last - x0);
+            shapes_of(l, d + x0, k, shapes.data());
+            for (size_t x = 0; x < k; ++x)
+                slots[i * span + x0 + x] = pack(slot_of(l, shapes[x]));
+        }
+    }
     for (size_t i = 0; i < n; ++i)
         for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
             if (damage(kind_of(slots[i * span + x])) && !in_step(&slots[i * span], ls.layouts[i]->size, x, span))
@@ -450,10 +467,14 @@ std::vector<zeros_run> long_zero_runs(const unsigned char *data, size_t from, si
 // A record that holds a run of its layout in step: well-formed, with a
 // few flaws at most (a space typed into a name by another tool); out of
 // step, fields fall across one another and flaws come up by the dozen.
+bool steady_shape(const record_shape &s)
+{
+    return s.well_formed && s.empty_texts == 0 && !s.zeros && s.flaws <= 4;
+}
+
 bool steady_record(const record_layout &layout, const unsigned char *r)
 {
-    record_shape s = shape_of(layout, r, 5);
-    return s.well_formed && s.empty_texts == 0 && !s.zeros && s.flaws <= 4;
+    return steady_shape(shape_of(layout, r, 5));
 }
 
 size_t steady_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
@@ -469,10 +490,29 @@ size_t steady_run_forward(const record_layout &layout, const unsigned char *data
 bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t to, size_t &start, size_t &end,
                  const record_layout *&layout)
 {
-    for (size_t x = from; x < to; ++x)
+    // Whether the record at each offset of a block is steady, for each
+    // layout: most offsets of a damaged stretch start no run at all.
+    std::vector<record_shape> shapes;
+    std::vector<unsigned char> steady;
+    for (size_t x = from; x < to; ++x) {
+        const size_t b = (x - from) % shape_block;
+        if (b == 0) {
+            const size_t k = std::min(shape_block, to - x);
+            shapes.resize(k);
+            steady.assign(ls.count * k, 0);
+            for (size_t i = 0; i < ls.count; ++i) {
+                const record_layout &l = *ls.layouts[i];
+                const size_t whole = to - x >= l.size ? std::min(k, to - x - l.size + 1) : 0;
+                shapes_of(l, data + x, whole, shapes.data());
+                for (size_t y = 0; y < whole; ++y)
+                    steady[i * k + y] = steady_shape(shapes[y]);
+            }
+        }
         for (size_t i = 0; i < ls.count; ++i) {
             const record_layout &l = *ls.layouts[i];
             if (x + anchor_records * l.size > to)
+                continue;
+            if (!steady[i * shapes.size() + b])
                 continue;
             size_t e = steady_run_forward(l, data, x, to);
             if (e - x >= anchor_records * l.size) {
@@ -482,6 +522,7 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
                 return true;
             }
         }
+    }
     return false;
 }
 
