@@ -63,19 +63,19 @@ bool clean_record(const record_layout &layout, const unsigned char *r)
 
 // Records as the programs write them, one after another from `from` up to
 // `to`: the end of the last whole one.
-size_t clean_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+size_t clean_run_forward(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = from;
-    while (q + layout.size <= to && clean_record(layout, data + q))
+    while (q + layout.size <= to && clean_record(layout, bytes_at(data, q, layout.size)))
         q += layout.size;
     return q;
 }
 
 // The same back from `to`: where the run of such records that ends there starts.
-size_t clean_run_back(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+size_t clean_run_back(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = to;
-    while (q >= from + layout.size && clean_record(layout, data + q - layout.size))
+    while (q >= from + layout.size && clean_record(layout, bytes_at(data, q - layout.size, layout.size)))
         q -= layout.size;
     return q;
 }
@@ -163,10 +163,10 @@ const cost_t layout_switch = 128;
 // the record just read: a record at q is in some good placing exactly when
 // the best way to q, its own cost and the best way on from its end add up
 // to within `slack` of the best.
-stretch_result place_stretch(layout_set ls, const unsigned char *data, size_t a, size_t b)
+stretch_result place_stretch(layout_set ls, archive_bytes &data, size_t a, size_t b)
 {
     const size_t span = b - a, n = ls.count;
-    const unsigned char *d = data + a;
+    const unsigned char *d = bytes_at(data, a, span);
     const size_t ring = 256; // more than a record and a tear's start
     stretch_result out;
 
@@ -446,17 +446,15 @@ struct zeros_run {
     size_t from, to;
 };
 
-std::vector<zeros_run> long_zero_runs(const unsigned char *data, size_t from, size_t to)
+std::vector<zeros_run> long_zero_runs(archive_bytes &data, size_t from, size_t to)
 {
     std::vector<zeros_run> runs;
     size_t q = from;
     while (q < to) {
-        const unsigned char *z = static_cast<const unsigned char *>(std::memchr(data + q, 0, to - q));
-        if (!z)
+        size_t s = next_zero(data, q, to);
+        if (s == to)
             break;
-        size_t s = size_t(z - data), e = s;
-        while (e < to && data[e] == 0)
-            ++e;
+        size_t e = zeros_end(data, s, to);
         if (e - s >= long_zeros)
             runs.push_back({s, e});
         q = e;
@@ -477,17 +475,17 @@ bool steady_record(const record_layout &layout, const unsigned char *r)
     return steady_shape(shape_of(layout, r, 5));
 }
 
-size_t steady_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+size_t steady_run_forward(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = from;
-    while (q + layout.size <= to && steady_record(layout, data + q))
+    while (q + layout.size <= to && steady_record(layout, bytes_at(data, q, layout.size)))
         q += layout.size;
     return q;
 }
 
 // A run of at least anchor_records steady records of one layout starting
 // at or after `from`: its start, end and layout; false when none before `to`.
-bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t to, size_t &start, size_t &end,
+bool find_anchor(layout_set ls, archive_bytes &data, size_t from, size_t to, size_t &start, size_t &end,
                  const record_layout *&layout)
 {
     // Whether the record at each offset of a block is steady, for each
@@ -503,7 +501,8 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
             for (size_t i = 0; i < ls.count; ++i) {
                 const record_layout &l = *ls.layouts[i];
                 const size_t whole = to - x >= l.size ? std::min(k, to - x - l.size + 1) : 0;
-                shapes_of(l, data + x, whole, shapes.data());
+                if (whole > 0)
+                    shapes_of(l, bytes_at(data, x, whole + l.size - 1), whole, shapes.data());
                 for (size_t y = 0; y < whole; ++y)
                     steady[i * k + y] = steady_shape(shapes[y]);
             }
@@ -533,7 +532,7 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
 // placing is not repaired from.
 const size_t stretch_limit = 8u << 20;
 
-void place_in_parts(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
+void place_in_parts(placing &p, layout_set ls, archive_bytes &data, size_t from, size_t to)
 {
     for (size_t at = from; at < to;) {
         size_t end = to - at > stretch_limit ? at + stretch_limit : to;
@@ -545,7 +544,7 @@ void place_in_parts(placing &p, layout_set ls, const unsigned char *data, size_t
     }
 }
 
-void place_between(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
+void place_between(placing &p, layout_set ls, archive_bytes &data, size_t from, size_t to)
 {
     size_t at = from;
     while (at < to) {
@@ -569,14 +568,12 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
 
 // Torn bytes that are all zeros are zeros, one piece with the zeros
 // beside them.
-void name_zeros(placing &p, const unsigned char *data)
+void name_zeros(placing &p, archive_bytes &data)
 {
     std::vector<file_piece> pieces;
     for (file_piece piece : p.pieces) {
         if (piece.kind == PIECE_TORN) {
-            const unsigned char *z = data + piece.offset;
-            bool zeros = z[0] == 0 && std::memcmp(z, z + 1, piece.size - 1) == 0;
-            if (zeros)
+            if (zeros_between(data, piece.offset, piece.offset + piece.size))
                 piece.kind = PIECE_ZEROS, piece.layout = nullptr;
         }
         if (!pieces.empty() && piece.kind == PIECE_ZEROS && pieces.back().kind == PIECE_ZEROS &&
@@ -617,15 +614,15 @@ void count(placing &p)
 // A file of whole, well-formed slots of one layout is read in step,
 // whatever the flaws of its records; its slots of zeros and with an empty
 // text are damage all the same.
-bool place_in_step(placing &p, const record_layout &layout, const unsigned char *data, size_t size)
+bool place_in_step(placing &p, const record_layout &layout, archive_bytes &data, size_t size)
 {
     if (size % layout.size != 0)
         return false;
     for (size_t q = 0; q < size; q += layout.size)
-        if (!well_formed(layout, data + q))
+        if (!well_formed(layout, bytes_at(data, q, layout.size)))
             return false;
     for (size_t q = 0; q < size; q += layout.size) {
-        record_shape s = shape_of(layout, data + q);
+        record_shape s = shape_of(layout, bytes_at(data, q, layout.size));
         piece_kind kind = s.zeros ? PIECE_ZEROS : s.empty_texts > 0 ? PIECE_EMPTY_TEXT : PIECE_RECORDS;
         p.cost += kind != PIECE_RECORDS ? layout.size - damage_discount : s.flaws == 0 ? 0 : layout.size + s.flaws;
         add_piece(p, q, layout.size, kind, &layout);
@@ -635,9 +632,10 @@ bool place_in_step(placing &p, const record_layout &layout, const unsigned char 
 
 } // namespace
 
-placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
+placing place_layouts(layout_set ls, archive_bytes &data)
 {
     placing p;
+    const size_t size = data.size;
     if (size == 0)
         return p;
     // The common case: whole clean records of one layout from start to end.
@@ -686,8 +684,20 @@ placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
     return p;
 }
 
-placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+placing place_records(const record_layout &layout, archive_bytes &data)
 {
     const record_layout *const one[] = {&layout};
-    return place_layouts({one, 1}, data, size);
+    return place_layouts({one, 1}, data);
+}
+
+placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
+{
+    archive_bytes b = bytes_in_memory(data, size);
+    return place_layouts(ls, b);
+}
+
+placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+{
+    archive_bytes b = bytes_in_memory(data, size);
+    return place_records(layout, b);
 }
