@@ -489,13 +489,17 @@ bool find_anchor(layout_set ls, archive_bytes &data, size_t from, size_t to, siz
                  const record_layout *&layout)
 {
     // Whether the record at each offset of a block is steady, for each
-    // layout: most offsets of a damaged stretch start no run at all.
+    // layout: most offsets of a damaged stretch start no run at all. The
+    // blocks grow from a few records, as a run mostly starts soon after.
     std::vector<record_shape> shapes;
     std::vector<unsigned char> steady;
+    size_t block_start = from, block_end = from, block = 4 * largest_record;
     for (size_t x = from; x < to; ++x) {
-        const size_t b = (x - from) % shape_block;
-        if (b == 0) {
-            const size_t k = std::min(shape_block, to - x);
+        if (x == block_end) {
+            const size_t k = std::min(block, to - x);
+            block_start = x;
+            block_end = x + k;
+            block = std::min(2 * block, shape_block);
             shapes.resize(k);
             steady.assign(ls.count * k, 0);
             for (size_t i = 0; i < ls.count; ++i) {
@@ -511,7 +515,7 @@ bool find_anchor(layout_set ls, archive_bytes &data, size_t from, size_t to, siz
             const record_layout &l = *ls.layouts[i];
             if (x + anchor_records * l.size > to)
                 continue;
-            if (!steady[i * shapes.size() + b])
+            if (!steady[i * shapes.size() + (x - block_start)])
                 continue;
             size_t e = steady_run_forward(l, data, x, to);
             if (e - x >= anchor_records * l.size) {
