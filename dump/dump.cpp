@@ -38,7 +38,10 @@ bool print_pieces(const dump_options &opts, const record_layout &columns, archiv
             continue;
         const record_layout &layout = *piece.layout;
         for (size_t q = piece.offset; q < piece.offset + piece.size; q += layout.size) {
-            decode_record(layout, bytes_at(bytes, q, layout.size), &rec);
+            const unsigned char *r = bytes_at(bytes, q, layout.size);
+            if (bytes.failed) // read once more, and failing now: no row of it
+                return printer_finish(p);
+            decode_record(layout, r, &rec);
             print_record_as(p, columns, layout, &rec);
         }
     }
