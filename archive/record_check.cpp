@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "archive/layouts.h"
 
@@ -12,6 +13,13 @@ namespace {
 bool odd_text_byte(unsigned char c)
 {
     return (c >= 0x01 && c <= 0x20) || c == 0x7f || c == 0xff;
+}
+
+// An age no one types.
+unsigned number_flaws(const unsigned char *p)
+{
+    int32_t v = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    return v < -1000 || v > 1000 ? 8 : 0;
 }
 
 // The flaws of field `f`, of which the first `have` bytes are known.
@@ -34,11 +42,8 @@ unsigned field_flaws(const record_layout &layout, const layout_field &f, const u
             n += p[k] != 0;
         break;
     case FIELD_I32: {
-        if (have < 4)
-            break;
-        int32_t v = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                         uint32_t(p[3]) << 24);
-        n += v < -1000 || v > 1000 ? 8 : 0;
+        if (have >= 4)
+            n += number_flaws(p);
         break;
     }
     case FIELD_I64:
@@ -109,6 +114,57 @@ record_shape shape_of(const record_layout &layout, const unsigned char *r, unsig
         s.flaws += n;
     }
     return s;
+}
+
+void shapes_of(const record_layout &layout, const unsigned char *r, size_t count, record_shape *shapes)
+{
+    if (count == 0)
+        return;
+    const bool zero_tails = &layout == &full_layout;
+    const size_t bytes = count + layout.size - 1;
+    // Up to each byte: the odd bytes and the bytes not zero before it; from
+    // each byte: where the next NUL lies (`bytes` when none).
+    std::vector<uint32_t> odd(bytes + 1), nonzero(bytes + 1), nul(bytes + 1);
+    for (size_t k = 0; k < bytes; ++k) {
+        odd[k + 1] = odd[k] + odd_text_byte(r[k]);
+        nonzero[k + 1] = nonzero[k] + (r[k] != 0);
+    }
+    nul[bytes] = uint32_t(bytes);
+    for (size_t k = bytes; k-- > 0;)
+        nul[k] = r[k] == 0 ? uint32_t(k) : nul[k + 1];
+    // Field by field, each over every offset.
+    for (size_t x = 0; x < count; ++x) {
+        shapes[x] = record_shape{};
+        shapes[x].zeros = nonzero[x + layout.size] == nonzero[x];
+    }
+    for (size_t i = 0; i < layout.count; ++i) {
+        const layout_field &f = layout.fields[i];
+        const size_t b0 = f.offset, e0 = f.offset + f.size;
+        switch (f.kind) {
+        case FIELD_TEXT:
+            // Odd bytes up to the NUL; past it, for the full layout, every
+            // byte not zero.
+            for (size_t x = 0; x < count; ++x) {
+                record_shape &s = shapes[x];
+                const size_t b = x + b0, e = x + e0, z = nul[b];
+                const size_t upto = z < e ? z + 1 : e;
+                s.flaws += odd[upto] - odd[b] + (zero_tails ? nonzero[e] - nonzero[upto] : odd[e] - odd[upto]);
+                s.empty_texts += r[b] == 0;
+                s.well_formed = s.well_formed && z < e;
+            }
+            break;
+        case FIELD_ZERO:
+            for (size_t x = 0; x < count; ++x)
+                shapes[x].flaws += nonzero[x + e0] - nonzero[x + b0];
+            break;
+        case FIELD_I32:
+            for (size_t x = 0; x < count; ++x)
+                shapes[x].flaws += number_flaws(r + x + b0);
+            break;
+        case FIELD_I64:
+            break;
+        }
+    }
 }
 
 namespace {

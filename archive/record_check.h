@@ -34,6 +34,12 @@ struct record_shape {
 };
 record_shape shape_of(const record_layout &layout, const unsigned char *r, unsigned enough = ~0u);
 
+// shape_of, wholly, of the records at each of r, r + 1, ... r + count - 1
+// (count + layout.size - 1 bytes), in time linear in count: each field's
+// counts from running sums, not byte by byte, as placing every offset of
+// a damaged stretch needs.
+void shapes_of(const record_layout &layout, const unsigned char *r, size_t count, record_shape *shapes);
+
 // The longest start of a record that the `size` bytes at `r` can be, as
 // record_prefix tells, and less than a record.
 size_t prefix_length(const record_layout &layout, const unsigned char *r, size_t size);

@@ -12,12 +12,13 @@ namespace {
 const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
 const size_t layout_count = sizeof layouts / sizeof layouts[0];
 
-bool fits(const record_layout &layout, const unsigned char *data, size_t size)
+bool fits(const record_layout &layout, archive_bytes &data)
 {
+    const size_t size = data.size;
     if (size % layout.size != 0)
         return false;
     for (size_t q = 0; q < size; q += layout.size)
-        if (!well_formed(layout, data + q))
+        if (!well_formed(layout, bytes_at(data, q, layout.size)))
             return false;
     return true;
 }
@@ -30,18 +31,18 @@ void say(const char *path, const record_layout &layout, const char *why)
 
 } // namespace
 
-layout_choice choose_layout(const char *path, const unsigned char *data, size_t size)
+layout_choice choose_layout(const char *path, archive_bytes &data)
 {
-    if (size == 0)
+    if (data.size == 0)
         return {&full_layout, placing{}, true};
     const record_layout *fitting[layout_count];
     size_t fit = 0, clean = 0;
     layout_choice clean_one{nullptr, {}, true};
     for (const record_layout *l : layouts) {
-        if (!fits(*l, data, size))
+        if (!fits(*l, data))
             continue;
         fitting[fit++] = l;
-        placing p = place_records(*l, data, size);
+        placing p = place_records(*l, data);
         if (p.cost == 0 && p.tears == 0) {
             ++clean;
             clean_one = {l, p, true};
@@ -58,11 +59,11 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
         std::string others;
         for (size_t i = 1; i < fit; ++i)
             others += std::string(i > 1 ? " and " : "") + fitting[i]->name;
-        placing p = place_records(*l, data, size);
+        placing p = place_records(*l, data);
         // In step, whatever the flaws of its records; where that reads
         // damaged slots, unless another reading (out of step, or of
         // several layouts) finds more records.
-        placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data, size);
+        placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data);
         if (p.tears == 0 || other.records <= p.records) {
             if (fit > 1 || l != &full_layout) {
                 std::string why =
@@ -74,7 +75,7 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
     }
     // Torn, or of several layouts: every layout at once, each record
     // wherever it lies whole.
-    layout_choice c{&full_layout, place_layouts({layouts, layout_count}, data, size), true};
+    layout_choice c{&full_layout, place_layouts({layouts, layout_count}, data), true};
     c.certain = c.placed.doubtful.empty() && !c.placed.ambiguous;
     if (!c.placed.runs.empty())
         c.layout = c.placed.runs.front().layout;
@@ -90,4 +91,10 @@ layout_choice choose_layout(const char *path, const unsigned char *data, size_t 
                                        : "the layout that places the most of it in whole records, "
                                          "though another reading comes as close; give --layout");
     return c;
+}
+
+layout_choice choose_layout(const char *path, const unsigned char *data, size_t size)
+{
+    archive_bytes b = bytes_in_memory(data, size);
+    return choose_layout(path, b);
 }

@@ -19,4 +19,6 @@ struct layout_choice {
 // layouts from editions sharing a folder), every layout is placed at once
 // and `layout` is the first run's (its columns are printed). Says on stderr
 // which was taken whenever the file is not plainly of the full layout.
+layout_choice choose_layout(const char *path, archive_bytes &bytes);
+// The same of bytes in memory.
 layout_choice choose_layout(const char *path, const unsigned char *data, size_t size);

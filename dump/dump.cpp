@@ -26,8 +26,7 @@ union decoded {
 };
 
 // Every record placed, in file order, in the columns of `columns`.
-bool print_pieces(const dump_options &opts, const record_layout &columns, const std::vector<unsigned char> &bytes,
-                  const placing &placed)
+bool print_pieces(const dump_options &opts, const record_layout &columns, archive_bytes &bytes, const placing &placed)
 {
     printer p;
     if (!printer_open(p, standard_output, opts.csv, opts.utf8 || utf8_terminal(standard_output), opts.bom))
@@ -39,7 +38,10 @@ bool print_pieces(const dump_options &opts, const record_layout &columns, const 
             continue;
         const record_layout &layout = *piece.layout;
         for (size_t q = piece.offset; q < piece.offset + piece.size; q += layout.size) {
-            decode_record(layout, bytes.data() + q, &rec);
+            const unsigned char *r = bytes_at(bytes, q, layout.size);
+            if (bytes.failed) // read once more, and failing now: no row of it
+                return printer_finish(p);
+            decode_record(layout, r, &rec);
             print_record_as(p, columns, layout, &rec);
         }
     }
@@ -60,27 +62,50 @@ bool summary_written(const dump_options &opts, const record_layout &layout, cons
     return false;
 }
 
+struct fd_closer {
+    int fd = -1;
+    ~fd_closer()
+    {
+        if (fd >= 0)
+            io.close(fd);
+    }
+};
+
 } // namespace
 
 int dump_archive(const dump_options &opts)
 {
-    std::vector<unsigned char> bytes;
-    if (!report_read(opts.path, read_archive(opts.path, bytes)))
+    // A repair reads the file whole, as the bytes it writes again must be
+    // the ones placed; --check and the rows read it a window at a time.
+    std::vector<unsigned char> whole;
+    archive_bytes bytes;
+    fd_closer file;
+    if (opts.repair) {
+        if (!report_read(opts.path, read_archive(opts.path, whole)))
+            return 1;
+        bytes = bytes_in_memory(whole.data(), whole.size());
+    } else if (!report_read(opts.path, open_archive(opts.path, bytes, whole, file.fd))) {
         return 1;
-    layout_choice chosen = opts.layout ? layout_choice{opts.layout, place_records(*opts.layout, bytes.data(), bytes.size()), true}
-                                       : choose_layout(opts.path, bytes.data(), bytes.size());
+    }
+    layout_choice chosen = opts.layout ? layout_choice{opts.layout, place_records(*opts.layout, bytes), true}
+                                       : choose_layout(opts.path, bytes);
     if (opts.layout)
         chosen.certain = chosen.placed.doubtful.empty();
+    if (!report_read(opts.path, bytes_read(bytes)))
+        return 1;
     const record_layout &layout = *chosen.layout;
     const placing &placed = chosen.placed;
     if (opts.repair)
-        return repair_archive(opts.path, layout, bytes.data(), bytes.size(), placed, chosen.certain);
+        return repair_archive(opts.path, layout, whole.data(), whole.size(), placed, chosen.certain);
     bool written;
     if (opts.check) {
         report_tears(opts.path, layout, placed, nullptr);
         written = summary_written(opts, layout, placed);
     } else {
         written = print_pieces(opts, layout, bytes, placed);
+        // Read once more for the rows: a read that fails now ends them.
+        if (!report_read(opts.path, bytes_read(bytes)))
+            return 1;
         report_tears(opts.path, layout, placed, nullptr);
     }
     return written && placed.tears == 0 ? 0 : 1;

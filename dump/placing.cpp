@@ -31,9 +31,10 @@ struct slot {
     cost_t cost = 0;
 };
 
-slot slot_at(const record_layout &layout, const unsigned char *r)
+// A slot's flaws only grow field by field, so a shape looked at wholly
+// gives what one given up at flaw_limit + 1 does.
+slot slot_of(const record_layout &layout, const record_shape &s)
 {
-    record_shape s = shape_of(layout, r, flaw_limit + 1);
     cost_t R = cost_t(layout.size);
     if (s.flaws > flaw_limit)
         return {};
@@ -46,6 +47,14 @@ slot slot_at(const record_layout &layout, const unsigned char *r)
     return {SLOT_RECORD, R + s.flaws + !s.well_formed};
 }
 
+slot slot_at(const record_layout &layout, const unsigned char *r)
+{
+    return slot_of(layout, shape_of(layout, r, flaw_limit + 1));
+}
+
+// Slots are looked at this many offsets at a time, from running sums.
+const size_t shape_block = 64 * 1024;
+
 bool clean_record(const record_layout &layout, const unsigned char *r)
 {
     slot s = slot_at(layout, r);
@@ -54,19 +63,19 @@ bool clean_record(const record_layout &layout, const unsigned char *r)
 
 // Records as the programs write them, one after another from `from` up to
 // `to`: the end of the last whole one.
-size_t clean_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+size_t clean_run_forward(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = from;
-    while (q + layout.size <= to && clean_record(layout, data + q))
+    while (q + layout.size <= to && clean_record(layout, bytes_at(data, q, layout.size)))
         q += layout.size;
     return q;
 }
 
 // The same back from `to`: where the run of such records that ends there starts.
-size_t clean_run_back(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+size_t clean_run_back(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = to;
-    while (q >= from + layout.size && clean_record(layout, data + q - layout.size))
+    while (q >= from + layout.size && clean_record(layout, bytes_at(data, q - layout.size, layout.size)))
         q -= layout.size;
     return q;
 }
@@ -154,19 +163,27 @@ const cost_t layout_switch = 128;
 // the record just read: a record at q is in some good placing exactly when
 // the best way to q, its own cost and the best way on from its end add up
 // to within `slack` of the best.
-stretch_result place_stretch(layout_set ls, const unsigned char *data, size_t a, size_t b)
+stretch_result place_stretch(layout_set ls, archive_bytes &data, size_t a, size_t b)
 {
     const size_t span = b - a, n = ls.count;
-    const unsigned char *d = data + a;
+    const unsigned char *d = bytes_at(data, a, span);
     const size_t ring = 256; // more than a record and a tear's start
     stretch_result out;
 
     // Every slot of every layout once; the longest record's start at each offset.
     std::vector<packed_slot> slots(n * span, 0);
     std::vector<unsigned char> reach(span, 0);
-    for (size_t i = 0; i < n; ++i)
-        for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
-            slots[i * span + x] = pack(slot_at(*ls.layouts[i], d + x));
+    std::vector<record_shape> shapes(std::min(span, shape_block));
+    for (size_t i = 0; i < n; ++i) {
+        const record_layout &l = *ls.layouts[i];
+        const size_t last = span >= l.size ? span - l.size + 1 : 0; // offsets with a whole slot
+        for (size_t x0 = 0; x0 < last; x0 += shape_block) {
+            const size_t k = std::min(shape_block, last - x0);
+            shapes_of(l, d + x0, k, shapes.data());
+            for (size_t x = 0; x < k; ++x)
+                slots[i * span + x0 + x] = pack(slot_of(l, shapes[x]));
+        }
+    }
     for (size_t i = 0; i < n; ++i)
         for (size_t x = 0; x + ls.layouts[i]->size <= span; ++x)
             if (damage(kind_of(slots[i * span + x])) && !in_step(&slots[i * span], ls.layouts[i]->size, x, span))
@@ -429,17 +446,15 @@ struct zeros_run {
     size_t from, to;
 };
 
-std::vector<zeros_run> long_zero_runs(const unsigned char *data, size_t from, size_t to)
+std::vector<zeros_run> long_zero_runs(archive_bytes &data, size_t from, size_t to)
 {
     std::vector<zeros_run> runs;
     size_t q = from;
     while (q < to) {
-        const unsigned char *z = static_cast<const unsigned char *>(std::memchr(data + q, 0, to - q));
-        if (!z)
+        size_t s = next_zero(data, q, to);
+        if (s == to)
             break;
-        size_t s = size_t(z - data), e = s;
-        while (e < to && data[e] == 0)
-            ++e;
+        size_t e = zeros_end(data, s, to);
         if (e - s >= long_zeros)
             runs.push_back({s, e});
         q = e;
@@ -450,29 +465,57 @@ std::vector<zeros_run> long_zero_runs(const unsigned char *data, size_t from, si
 // A record that holds a run of its layout in step: well-formed, with a
 // few flaws at most (a space typed into a name by another tool); out of
 // step, fields fall across one another and flaws come up by the dozen.
-bool steady_record(const record_layout &layout, const unsigned char *r)
+bool steady_shape(const record_shape &s)
 {
-    record_shape s = shape_of(layout, r, 5);
     return s.well_formed && s.empty_texts == 0 && !s.zeros && s.flaws <= 4;
 }
 
-size_t steady_run_forward(const record_layout &layout, const unsigned char *data, size_t from, size_t to)
+bool steady_record(const record_layout &layout, const unsigned char *r)
+{
+    return steady_shape(shape_of(layout, r, 5));
+}
+
+size_t steady_run_forward(const record_layout &layout, archive_bytes &data, size_t from, size_t to)
 {
     size_t q = from;
-    while (q + layout.size <= to && steady_record(layout, data + q))
+    while (q + layout.size <= to && steady_record(layout, bytes_at(data, q, layout.size)))
         q += layout.size;
     return q;
 }
 
 // A run of at least anchor_records steady records of one layout starting
 // at or after `from`: its start, end and layout; false when none before `to`.
-bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t to, size_t &start, size_t &end,
+bool find_anchor(layout_set ls, archive_bytes &data, size_t from, size_t to, size_t &start, size_t &end,
                  const record_layout *&layout)
 {
-    for (size_t x = from; x < to; ++x)
+    // Whether the record at each offset of a block is steady, for each
+    // layout: most offsets of a damaged stretch start no run at all. The
+    // blocks grow from a few records, as a run mostly starts soon after.
+    std::vector<record_shape> shapes;
+    std::vector<unsigned char> steady;
+    size_t block_start = from, block_end = from, block = 4 * largest_record;
+    for (size_t x = from; x < to; ++x) {
+        if (x == block_end) {
+            const size_t k = std::min(block, to - x);
+            block_start = x;
+            block_end = x + k;
+            block = std::min(2 * block, shape_block);
+            shapes.resize(k);
+            steady.assign(ls.count * k, 0);
+            for (size_t i = 0; i < ls.count; ++i) {
+                const record_layout &l = *ls.layouts[i];
+                const size_t whole = to - x >= l.size ? std::min(k, to - x - l.size + 1) : 0;
+                if (whole > 0)
+                    shapes_of(l, bytes_at(data, x, whole + l.size - 1), whole, shapes.data());
+                for (size_t y = 0; y < whole; ++y)
+                    steady[i * k + y] = steady_shape(shapes[y]);
+            }
+        }
         for (size_t i = 0; i < ls.count; ++i) {
             const record_layout &l = *ls.layouts[i];
             if (x + anchor_records * l.size > to)
+                continue;
+            if (!steady[i * shapes.size() + (x - block_start)])
                 continue;
             size_t e = steady_run_forward(l, data, x, to);
             if (e - x >= anchor_records * l.size) {
@@ -482,6 +525,7 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
                 return true;
             }
         }
+    }
     return false;
 }
 
@@ -492,7 +536,7 @@ bool find_anchor(layout_set ls, const unsigned char *data, size_t from, size_t t
 // placing is not repaired from.
 const size_t stretch_limit = 8u << 20;
 
-void place_in_parts(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
+void place_in_parts(placing &p, layout_set ls, archive_bytes &data, size_t from, size_t to)
 {
     for (size_t at = from; at < to;) {
         size_t end = to - at > stretch_limit ? at + stretch_limit : to;
@@ -504,7 +548,7 @@ void place_in_parts(placing &p, layout_set ls, const unsigned char *data, size_t
     }
 }
 
-void place_between(placing &p, layout_set ls, const unsigned char *data, size_t from, size_t to)
+void place_between(placing &p, layout_set ls, archive_bytes &data, size_t from, size_t to)
 {
     size_t at = from;
     while (at < to) {
@@ -528,14 +572,12 @@ void place_between(placing &p, layout_set ls, const unsigned char *data, size_t 
 
 // Torn bytes that are all zeros are zeros, one piece with the zeros
 // beside them.
-void name_zeros(placing &p, const unsigned char *data)
+void name_zeros(placing &p, archive_bytes &data)
 {
     std::vector<file_piece> pieces;
     for (file_piece piece : p.pieces) {
         if (piece.kind == PIECE_TORN) {
-            const unsigned char *z = data + piece.offset;
-            bool zeros = z[0] == 0 && std::memcmp(z, z + 1, piece.size - 1) == 0;
-            if (zeros)
+            if (zeros_between(data, piece.offset, piece.offset + piece.size))
                 piece.kind = PIECE_ZEROS, piece.layout = nullptr;
         }
         if (!pieces.empty() && piece.kind == PIECE_ZEROS && pieces.back().kind == PIECE_ZEROS &&
@@ -576,15 +618,15 @@ void count(placing &p)
 // A file of whole, well-formed slots of one layout is read in step,
 // whatever the flaws of its records; its slots of zeros and with an empty
 // text are damage all the same.
-bool place_in_step(placing &p, const record_layout &layout, const unsigned char *data, size_t size)
+bool place_in_step(placing &p, const record_layout &layout, archive_bytes &data, size_t size)
 {
     if (size % layout.size != 0)
         return false;
     for (size_t q = 0; q < size; q += layout.size)
-        if (!well_formed(layout, data + q))
+        if (!well_formed(layout, bytes_at(data, q, layout.size)))
             return false;
     for (size_t q = 0; q < size; q += layout.size) {
-        record_shape s = shape_of(layout, data + q);
+        record_shape s = shape_of(layout, bytes_at(data, q, layout.size));
         piece_kind kind = s.zeros ? PIECE_ZEROS : s.empty_texts > 0 ? PIECE_EMPTY_TEXT : PIECE_RECORDS;
         p.cost += kind != PIECE_RECORDS ? layout.size - damage_discount : s.flaws == 0 ? 0 : layout.size + s.flaws;
         add_piece(p, q, layout.size, kind, &layout);
@@ -594,9 +636,10 @@ bool place_in_step(placing &p, const record_layout &layout, const unsigned char 
 
 } // namespace
 
-placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
+placing place_layouts(layout_set ls, archive_bytes &data)
 {
     placing p;
+    const size_t size = data.size;
     if (size == 0)
         return p;
     // The common case: whole clean records of one layout from start to end.
@@ -645,8 +688,20 @@ placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
     return p;
 }
 
-placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+placing place_records(const record_layout &layout, archive_bytes &data)
 {
     const record_layout *const one[] = {&layout};
-    return place_layouts({one, 1}, data, size);
+    return place_layouts({one, 1}, data);
+}
+
+placing place_layouts(layout_set ls, const unsigned char *data, size_t size)
+{
+    archive_bytes b = bytes_in_memory(data, size);
+    return place_layouts(ls, b);
+}
+
+placing place_records(const record_layout &layout, const unsigned char *data, size_t size)
+{
+    archive_bytes b = bytes_in_memory(data, size);
+    return place_records(layout, b);
 }

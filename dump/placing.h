@@ -12,6 +12,7 @@
 
 #include "archive/record_check.h"
 #include "archive/record_layout.h"
+#include "dump/bytes.h"
 
 enum piece_kind {
     PIECE_RECORDS,     // whole records of `layout`
@@ -68,8 +69,11 @@ struct layout_set {
 // records of one layout is one piece, whatever their flaws. Every record
 // that some placing within a little of the best reads whole is in
 // `pieces`.
-placing place_layouts(layout_set layouts, const unsigned char *data, size_t size);
+placing place_layouts(layout_set layouts, archive_bytes &bytes);
 // The same with the one layout.
+placing place_records(const record_layout &layout, archive_bytes &bytes);
+// The same of bytes in memory.
+placing place_layouts(layout_set layouts, const unsigned char *data, size_t size);
 placing place_records(const record_layout &layout, const unsigned char *data, size_t size);
 
 // The largest record of any layout.

@@ -30,20 +30,13 @@ const char *file_named(const char *path)
     return std::strcmp(path, "-") == 0 ? "standard input" : path;
 }
 
-read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
+namespace {
+
+// The bytes of `fd`, whose size was `known` when looked at, under the
+// write lock when `locked`.
+read_outcome read_whole(int fd, bool locked, long long known, std::vector<unsigned char> &bytes)
 {
     read_outcome r;
-    const bool standard_input = std::strcmp(path, "-") == 0;
-    fd_closer file{standard_input ? duplicate_descriptor(0) : io.open_read(path)};
-    if (file.fd < 0) {
-        r.status = READ_NO_FILE;
-        r.error = errno;
-        return r;
-    }
-    // No program appends while the size is noted and read up to: no
-    // record is seen half written. A file system without locks reads as ever.
-    bool locked = !standard_input && lock_archive(file.fd, WRITE_LOCK, false, LOCK_WAIT) == 0;
-    long long known = io.size(file.fd); // none for a pipe
     if (known > 0)
         bytes.resize(static_cast<size_t>(known) + 1); // the last read finds the end without growing
     size_t have = 0;
@@ -52,7 +45,7 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
             break;
         if (bytes.size() == have)
             bytes.resize(have + std::max(block_bytes, have / 2));
-        std::ptrdiff_t n = read_some(file.fd, bytes.data() + have, bytes.size() - have);
+        std::ptrdiff_t n = read_some(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0) {
             r.status = READ_FAILED;
             r.error = errno;
@@ -67,6 +60,58 @@ read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
     return r;
 }
 
+int open_named(const char *path, bool &standard_input)
+{
+    standard_input = std::strcmp(path, "-") == 0;
+    return standard_input ? duplicate_descriptor(0) : io.open_read(path);
+}
+
+} // namespace
+
+read_outcome read_archive(const char *path, std::vector<unsigned char> &bytes)
+{
+    bool standard_input;
+    fd_closer file{open_named(path, standard_input)};
+    if (file.fd < 0)
+        return {READ_NO_FILE, errno};
+    // No program appends while the size is noted and read up to: no
+    // record is seen half written. A file system without locks reads as ever.
+    bool locked = !standard_input && lock_archive(file.fd, WRITE_LOCK, false, LOCK_WAIT) == 0;
+    long long known = io.size(file.fd); // none for a pipe
+    return read_whole(file.fd, locked, known, bytes);
+}
+
+read_outcome open_archive(const char *path, archive_bytes &bytes, std::vector<unsigned char> &whole, int &fd)
+{
+    bool standard_input;
+    fd_closer file{open_named(path, standard_input)};
+    if (file.fd < 0)
+        return {READ_NO_FILE, errno};
+    bool locked = !standard_input && lock_archive(file.fd, WRITE_LOCK, false, LOCK_WAIT) == 0;
+    long long known = io.size(file.fd);
+    if (standard_input || known <= 0) {
+        read_outcome r = read_whole(file.fd, locked, known, whole);
+        bytes = bytes_in_memory(whole.data(), whole.size());
+        return r;
+    }
+    // Once the size is noted, the programs only append beyond it, each
+    // append whole under the lock: the bytes before it stay as they are.
+    if (locked)
+        unlock_archive(file.fd, WRITE_LOCK);
+    bytes = archive_bytes{};
+    bytes.size = static_cast<size_t>(known);
+    bytes.fd = fd = file.fd;
+    file.fd = -1;
+    return {};
+}
+
+read_outcome bytes_read(const archive_bytes &bytes)
+{
+    if (!bytes.failed)
+        return {};
+    return {bytes.error ? READ_FAILED : READ_CUT_SHORT, bytes.error};
+}
+
 bool report_read(const char *path, const read_outcome &outcome)
 {
     switch (outcome.status) {
@@ -77,6 +122,9 @@ bool report_read(const char *path, const read_outcome &outcome)
         break;
     case READ_FAILED:
         io_error_message("roster_dump: cannot read %s: %s\n", file_named(path), io_reason(outcome.error).c_str());
+        break;
+    case READ_CUT_SHORT:
+        io_error_message("roster_dump: cannot read %s: it was cut short while it was read\n", file_named(path));
         break;
     }
     return false;

@@ -21,6 +21,7 @@
 #include "dump/repair.h"
 #include "programs.h"
 #include "run_program.h"
+#include "streamed_placing.h"
 #include "temp_dir.h"
 #include "typed_answers.h"
 
@@ -88,6 +89,8 @@ void add_whole(damaged &d, const record_layout &l, const std::string &records)
         d.whole.insert(key(l, reinterpret_cast<const unsigned char *>(records.data()) + q));
 }
 
+std::mt19937 random_size(77);
+
 void score(const damaged &d, tally &t, const std::string &folder)
 {
     const unsigned char *data = reinterpret_cast<const unsigned char *>(d.file.data());
@@ -112,6 +115,9 @@ void score(const damaged &d, tally &t, const std::string &folder)
     const std::string path = folder + "/a.txt";
     unlink((path + ".bak").c_str());
     write_file(path, d.file);
+    // Read a window at a time, as --check and the rows read it, the
+    // window's edges anywhere.
+    EXPECT_EQ(streamed_differs(path, d.file, 1 + random_size() % (3 * d.file.size() / 2)), "");
     int status = repair_archive(path.c_str(), *c.layout, data, d.file.size(), c.placed, c.certain);
     if (status != 0) {
         ++t.refused; // nothing changed, nothing lost

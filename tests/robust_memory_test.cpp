@@ -45,10 +45,12 @@ void limit_address_space()
         _exit(126);
 }
 
-// The dynamic loader itself could not map the program: it has not started.
+// The dynamic loader itself could not map the program or its thread-local
+// storage: it has not started.
 bool not_started(int status, const std::string &err)
 {
-    return status == 127 && err.find("error while loading shared libraries") != std::string::npos;
+    return status == 127 && (err.find("error while loading shared libraries") != std::string::npos ||
+                             err.find("cannot allocate TLS data structures") != std::string::npos);
 }
 
 const rlim_t kb = 1024, mb = 1024 * kb;

@@ -132,6 +132,49 @@ void repair_in_folder(const layout_choice &c, const uint8_t *data, size_t size)
                 }
 }
 
+bool same(const placing &a, const placing &b)
+{
+    if (a.pieces.size() != b.pieces.size() || a.runs.size() != b.runs.size() || a.records != b.records ||
+        a.tears != b.tears || a.torn_bytes != b.torn_bytes || a.doubtful != b.doubtful ||
+        a.ambiguous != b.ambiguous || a.cost != b.cost)
+        return false;
+    for (size_t i = 0; i < a.pieces.size(); ++i) {
+        const file_piece &x = a.pieces[i], &y = b.pieces[i];
+        if (x.offset != y.offset || x.size != y.size || x.torn != y.torn || x.kind != y.kind || x.layout != y.layout)
+            return false;
+    }
+    for (size_t i = 0; i < a.runs.size(); ++i)
+        if (a.runs[i].layout != b.runs[i].layout || a.runs[i].offset != b.runs[i].offset ||
+            a.runs[i].records != b.runs[i].records)
+            return false;
+    return true;
+}
+
+// The file read a window at a time (of a size the input picks) is placed
+// as the bytes in memory are.
+void streamed_as_in_memory(const layout_choice &c, const uint8_t *data, size_t size)
+{
+    const std::string path = folder + "/streamed";
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f || fwrite(data, 1, size, f) != size || fclose(f) != 0)
+        abort();
+    archive_bytes file;
+    file.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.fd < 0)
+        abort();
+    file.size = size;
+    file.read_ahead = 1 + (size > 0 ? data[size - 1] * 7u % 1021u : 0);
+    layout_choice streamed = choose_layout("a.txt", file);
+    if (streamed.layout != c.layout || streamed.certain != c.certain || !same(streamed.placed, c.placed))
+        fault("streamed", "a file read a window at a time is placed otherwise than in memory");
+    for (const record_layout *layout : layouts)
+        if (!same(place_records(*layout, file), place_records(*layout, data, size)))
+            fault(layout->name, "a file read a window at a time is placed otherwise than in memory");
+    if (file.failed)
+        fault("streamed", "a read failed");
+    close(file.fd);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -159,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     layout_choice c = choose_layout("a.txt", data, size);
     check("the layout chosen", c.placed, size);
     print_all(*c.layout, c.placed, data, size % 2 == 1, size % 3 == 1);
+    streamed_as_in_memory(c, data, size);
     repair_in_folder(c, data, size);
     return 0;
 }
