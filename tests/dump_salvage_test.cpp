@@ -395,9 +395,14 @@ TEST(dump_salvage, repair_refuses_while_another_program_has_the_archive_open)
     int feed = open(fifo.c_str(), O_WRONLY);
     ASSERT_GE(feed, 0);
     ASSERT_EQ(write(feed, "1", 1), 1); // into the entry dialogue, which opens the archive
-    // Wait for the dialogue's first question: the archive is open by then.
-    while (read_file(how.out).find("\xc7\xeb\xca\xe4\xc8\xeb") == std::string::npos) // 请输入
+    // Wait for the dialogue's opening line, which follows the archive's
+    // open (the menu before it asks with 请输入 too).
+    while (read_file(how.out).find("\xc7\xeb\xca\xe4\xc8\xeb\xd1\xa7\xc9\xfa\xb5\xc4\xd0\xc5\xcf\xa2") ==
+           std::string::npos) { // 请输入学生的信息
+        int st;
+        ASSERT_EQ(waitpid(session, &st, WNOHANG), 0) << "the session ended before its first question";
         usleep(1000);
+    }
     std::string err;
     EXPECT_EQ(f.repair("a.txt", &err), 1);
     EXPECT_NE(err.find("not repaired: a.txt is open in another program"), std::string::npos) << err;
