@@ -14,3 +14,7 @@ extern const record_layout entry_layout;
 extern const record_layout first_layout;
 
 } // namespace early
+
+// Every layout, the full edition's first.
+const int layout_count = 3;
+extern const record_layout *const every_layout[layout_count];

@@ -9,8 +9,6 @@
 
 namespace {
 
-const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
-
 // Records looked at before a tear.
 const long long records_before = 4;
 const long long records_needed = 2;
@@ -43,12 +41,12 @@ tail_look look_at_tail(int fd, long long size, const record_layout &own, bool lo
     if (want >= R && clean(own, at_end - R)) {
         // Its own records after another edition's, or after a tear.
         look.kind = TAIL_OUT_OF_STEP;
-        for (const record_layout *l : layouts)
+        for (const record_layout *l : every_layout)
             if (l != &own && want >= R + (long long)l->size && clean(*l, at_end - R - l->size))
                 look.kind = TAIL_OTHER;
         return look;
     }
-    for (const record_layout *l : layouts)
+    for (const record_layout *l : every_layout)
         if (l != &own && want >= (long long)l->size && clean(*l, at_end - l->size)) {
             look.kind = TAIL_OTHER;
             return look;

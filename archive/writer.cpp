@@ -58,15 +58,12 @@ void look_before_append(archive &a, bool locked)
     tail_look look = look_at_tail(a.fd, size, *a.layout, local);
     if (look.kind == TAIL_PAD && !complete_tear(a, size, look))
         look.kind = TAIL_TORN;
-    if (look.kind == TAIL_WHOLE)
-        return;
     // A tear is told once for each offset; records out of step once.
-    bool same = a.said && a.told.kind == look.kind &&
+    bool same = a.told.kind == look.kind &&
                 (a.told.offset == look.offset || look.kind == TAIL_OTHER || look.kind == TAIL_OUT_OF_STEP);
     if (!same && a.tell)
         a.tell(a, look);
     a.told = look;
-    a.said = true;
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 // before them.
 #pragma once
 #include <cstddef>
-#include <string>
 
 #include "archive/record_layout.h"
 #include "archive/tail.h"
@@ -32,8 +31,7 @@ struct archive {
     int error = 0; // errno of the last step that failed
     const record_layout *layout = nullptr; // its own records, once known
     tail_teller tell = nullptr;
-    tail_look told;   // what was told last
-    bool said = false;
+    tail_look told;   // what was told last; TAIL_WHOLE before anything was
     archive() = default;
     archive(const archive &) = delete;
     archive &operator=(const archive &) = delete;

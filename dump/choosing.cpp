@@ -9,9 +9,6 @@
 
 namespace {
 
-const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
-const size_t layout_count = sizeof layouts / sizeof layouts[0];
-
 bool fits(const record_layout &layout, archive_bytes &data)
 {
     const size_t size = data.size;
@@ -38,7 +35,7 @@ layout_choice choose_layout(const char *path, archive_bytes &data)
     const record_layout *fitting[layout_count];
     size_t fit = 0, clean = 0;
     layout_choice clean_one{nullptr, {}, true};
-    for (const record_layout *l : layouts) {
+    for (const record_layout *l : every_layout) {
         if (!fits(*l, data))
             continue;
         fitting[fit++] = l;
@@ -63,7 +60,7 @@ layout_choice choose_layout(const char *path, archive_bytes &data)
         // In step, whatever the flaws of its records; where that reads
         // damaged slots, unless another reading (out of step, or of
         // several layouts) finds more records.
-        placing other = p.tears == 0 ? placing{} : place_layouts({layouts, layout_count}, data);
+        placing other = p.tears == 0 ? placing{} : place_layouts({every_layout, size_t(layout_count)}, data);
         if (p.tears == 0 || other.records <= p.records) {
             if (fit > 1 || l != &full_layout) {
                 std::string why =
@@ -75,7 +72,7 @@ layout_choice choose_layout(const char *path, archive_bytes &data)
     }
     // Torn, or of several layouts: every layout at once, each record
     // wherever it lies whole.
-    layout_choice c{&full_layout, place_layouts({layouts, layout_count}, data), true};
+    layout_choice c{&full_layout, place_layouts({every_layout, size_t(layout_count)}, data), true};
     c.certain = c.placed.doubtful.empty() && !c.placed.ambiguous;
     if (!c.placed.runs.empty())
         c.layout = c.placed.runs.front().layout;

@@ -9,8 +9,6 @@
 
 namespace {
 
-const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
-
 const char usage[] =
     "Usage: roster_dump [--layout full|entry|first] [--csv] [--utf8] [--bom] [FILE]\n"
     "       roster_dump [--layout full|entry|first] --check|--repair [FILE]\n"
@@ -68,7 +66,7 @@ void say_bad_option(char **argv, const option *longs)
 
 const record_layout *find_layout(const char *name)
 {
-    for (const record_layout *l : layouts)
+    for (const record_layout *l : every_layout)
         if (std::strcmp(l->name, name) == 0)
             return l;
     return nullptr;

@@ -14,8 +14,6 @@
 
 namespace {
 
-const record_layout *const layouts[] = {&full_layout, &early::entry_layout, &early::first_layout};
-
 int refuse(const char *path, const std::string &why)
 {
     io_error_message("roster_dump: %s: not repaired: %s\n", path, why.c_str());
@@ -44,7 +42,7 @@ bool whole_record_in(const placing &placed, const unsigned char *data, size_t &a
     for (const file_piece &piece : placed.pieces) {
         if (!piece.torn)
             continue;
-        for (const record_layout *l : layouts)
+        for (const record_layout *l : every_layout)
             for (size_t q = piece.offset; q + l->size <= piece.offset + piece.size; ++q) {
                 record_shape s = shape_of(*l, data + q, 1);
                 if (s.flaws == 0 && s.empty_texts == 0 && s.well_formed && !s.zeros) {
