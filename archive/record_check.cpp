@@ -216,3 +216,9 @@ size_t prefix_length(const record_layout &layout, const unsigned char *r, size_t
     }
     return limit;
 }
+
+bool clean_record(const record_layout &layout, const unsigned char *r)
+{
+    record_shape s = shape_of(layout, r, 1);
+    return s.flaws == 0 && s.empty_texts == 0 && s.well_formed && !s.zeros;
+}

@@ -34,6 +34,10 @@ struct record_shape {
 };
 record_shape shape_of(const record_layout &layout, const unsigned char *r, unsigned enough = ~0u);
 
+// A record as the programs write it: no flaw, no empty text, every text
+// ended inside its field, not all zeros.
+bool clean_record(const record_layout &layout, const unsigned char *r);
+
 // shape_of, wholly, of the records at each of r, r + 1, ... r + count - 1
 // (count + layout.size - 1 bytes), in time linear in count: each field's
 // counts from running sums, not byte by byte, as placing every offset of

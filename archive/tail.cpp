@@ -13,12 +13,6 @@ namespace {
 const long long records_before = 4;
 const long long records_needed = 2;
 
-bool clean(const record_layout &layout, const unsigned char *r)
-{
-    record_shape s = shape_of(layout, r, 1);
-    return s.flaws == 0 && s.empty_texts == 0 && s.well_formed && !s.zeros;
-}
-
 } // namespace
 
 tail_look look_at_tail(int fd, long long size, const record_layout &own, bool local)
@@ -38,22 +32,22 @@ tail_look look_at_tail(int fd, long long size, const record_layout &own, bool lo
     if (read_at(fd, end.data(), end.size(), size - want) != std::ptrdiff_t(want))
         return look;
     const unsigned char *at_end = end.data() + want;
-    if (want >= R && clean(own, at_end - R)) {
+    if (want >= R && clean_record(own, at_end - R)) {
         // Its own records after another edition's, or after a tear.
         look.kind = TAIL_OUT_OF_STEP;
         for (const record_layout *l : every_layout)
-            if (l != &own && want >= R + (long long)l->size && clean(*l, at_end - R - l->size))
+            if (l != &own && want >= R + (long long)l->size && clean_record(*l, at_end - R - l->size))
                 look.kind = TAIL_OTHER;
         return look;
     }
     for (const record_layout *l : every_layout)
-        if (l != &own && want >= (long long)l->size && clean(*l, at_end - l->size)) {
+        if (l != &own && want >= (long long)l->size && clean_record(*l, at_end - l->size)) {
             look.kind = TAIL_OTHER;
             return look;
         }
     long long in_step = 0;
     while (in_step < records_before && (in_step + 1) * R + t <= want &&
-           clean(own, at_end - t - (in_step + 1) * R))
+           clean_record(own, at_end - t - (in_step + 1) * R))
         ++in_step;
     if (in_step >= records_needed && record_prefix(own, at_end - t, size_t(t)) && local)
         look.kind = TAIL_PAD;

@@ -62,15 +62,6 @@ bool summary_written(const dump_options &opts, const record_layout &layout, cons
     return false;
 }
 
-struct fd_closer {
-    int fd = -1;
-    ~fd_closer()
-    {
-        if (fd >= 0)
-            io.close(fd);
-    }
-};
-
 } // namespace
 
 int dump_archive(const dump_options &opts)

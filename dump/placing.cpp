@@ -47,19 +47,8 @@ slot slot_of(const record_layout &layout, const record_shape &s)
     return {SLOT_RECORD, R + s.flaws + !s.well_formed};
 }
 
-slot slot_at(const record_layout &layout, const unsigned char *r)
-{
-    return slot_of(layout, shape_of(layout, r, flaw_limit + 1));
-}
-
 // Slots are looked at this many offsets at a time, from running sums.
 const size_t shape_block = 64 * 1024;
-
-bool clean_record(const record_layout &layout, const unsigned char *r)
-{
-    slot s = slot_at(layout, r);
-    return s.kind == SLOT_RECORD && s.cost == 0;
-}
 
 // Records as the programs write them, one after another from `from` up to
 // `to`: the end of the last whole one.

@@ -14,15 +14,6 @@ namespace {
 // Standard input grows by at least 4 MiB a read: few system calls.
 const size_t block_bytes = 4u << 20;
 
-struct fd_closer {
-    int fd;
-    ~fd_closer()
-    {
-        if (fd >= 0)
-            io.close(fd);
-    }
-};
-
 } // namespace
 
 const char *file_named(const char *path)

@@ -26,14 +26,6 @@ int fail(const char *path, const char *step, int error)
     return 1;
 }
 
-struct fd_closer {
-    int fd;
-    ~fd_closer()
-    {
-        if (fd >= 0)
-            io.close(fd);
-    }
-};
 
 // Where the bytes to be removed hold a whole record as the programs write
 // it, of any layout: its offset and layout; false when none.
@@ -44,8 +36,7 @@ bool whole_record_in(const placing &placed, const unsigned char *data, size_t &a
             continue;
         for (const record_layout *l : every_layout)
             for (size_t q = piece.offset; q + l->size <= piece.offset + piece.size; ++q) {
-                record_shape s = shape_of(*l, data + q, 1);
-                if (s.flaws == 0 && s.empty_texts == 0 && s.well_formed && !s.zeros) {
+                if (clean_record(*l, data + q)) {
                     at = q;
                     which = l;
                     return true;

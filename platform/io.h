@@ -54,6 +54,16 @@ std::size_t write_all(int fd, const void *from, std::size_t size);
 // the table's read: the bytes read, 0 at end of input, -1 with errno.
 std::ptrdiff_t read_some(int fd, void *to, std::size_t size);
 
+// A descriptor closed through the table when it goes out of scope.
+struct fd_closer {
+    int fd = -1;
+    ~fd_closer()
+    {
+        if (fd >= 0)
+            io.close(fd);
+    }
+};
+
 // fwrite, without taking the stream's lock where the C library lets it be
 // left: a stream of the console is written by one thread.
 std::size_t stream_write(const void *from, std::size_t size, FILE *to);
