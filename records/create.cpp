@@ -1,13 +1,17 @@
 // The entry dialogue: students typed one after another into a new list,
 // until a number 0; the first of them is appended to the archive.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "archive/layouts.h"
 #include "archive/writer.h"
 #include "console/console.h"
+#include "console/input/whole_lines.h"
 #include "records/archive_report.h"
+#include "records/knobs.h"
 #include "records/operations.h"
+#include "records/short_copy.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ const question questions[] = {
     asked("\t请输入学生地址:"),
 };
 static_assert(sizeof questions / sizeof questions[0] == field_count, "a question for each field");
+const char next_student[] = "\n\t如果你想结束输入，请输入 0 !\n\n";
+const char number_again[] = "\t请输入学号:";
 
 // One answer, by the field's kind. Inlined: seven answers a student, and in
 // roster_full every call is counted (bench/run).
@@ -87,6 +93,85 @@ bool read_rest(answers &a)
     return true;
 }
 
+// A student whose eight answers lie ahead, read already, each one plain
+// word on a line of its own (no space, no control, no cut; each number
+// a number alone, that fits; the student's number not 0) is taken in one go: the same prompts, as one
+// block, and the same record as the answers read one by one make. That is
+// how a scripted session of millions of students comes. roster_full's
+// profile counts each read of the dialogue as it asks for it, so there the
+// answers are always read one by one.
+#ifdef ROSTER_PROFILED
+const bool whole_students = false;
+#else
+const bool whole_students = true;
+#endif
+
+// The prompts of a student after the first, in the order they are written.
+const std::string &student_prompts()
+{
+    static const std::string prompts = [] {
+        std::string all = std::string(next_student) + number_again;
+        for (int f = field_num + 1; f < field_count; ++f)
+            all.append(questions[f].text, questions[f].size);
+        return all;
+    }();
+    return prompts;
+}
+
+// Each field's answer from its line, checked before anything is taken.
+[[gnu::always_inline]] inline bool plain_answer(const whole_line &l, std::size_t, long long &num)
+{
+    return lld_word(l.data, l.size, num);
+}
+[[gnu::always_inline]] inline bool plain_answer(const whole_line &l, std::size_t, int &num)
+{
+    return int_word(l.data, l.size, num);
+}
+[[gnu::always_inline]] inline bool plain_answer(const whole_line &l, std::size_t width, word_view &to)
+{
+    to = {l.data, l.size, false};
+    return l.size > 0 && l.size < width;
+}
+// Then each text copied to where the record will lie.
+template <typename number>
+[[gnu::always_inline]] inline void place(answers &, number)
+{
+}
+[[gnu::always_inline]] inline void place(answers &a, word_view &to)
+{
+    short_copy(a.texts + a.used, to.data, to.size);
+    to.data = a.texts + a.used;
+    a.used += to.size;
+}
+
+bool whole_student(roster &list, answers &a)
+{
+    whole_line lines[field_count];
+    if (!lines_ahead(lines, field_count))
+        return false;
+    typed_record rec;
+#define CHECK(member, kind, width, label)                                     \
+    if (!plain_answer(lines[field_##member], width, rec.member))              \
+        return false;
+    STUDENT_FIELDS(CHECK)
+#undef CHECK
+    if (rec.num == 0)
+        return false;
+    const std::string &prompts = student_prompts();
+    out_bytes(prompts.data(), prompts.size());
+    if (con_stopped())
+        return false; // the prompts could not be written: the reads stop the run
+    a.texts = next_texts(list, a.bytes);
+    a.used = 0;
+#define PLACE(member, kind, width, label) place(a, rec.member);
+    STUDENT_FIELDS(PLACE)
+#undef PLACE
+    a.rec = rec;
+    take_lines(lines, field_count);
+    insert(list, store(list, a.rec));
+    return true;
+}
+
 } // namespace
 
 roster create()
@@ -113,8 +198,10 @@ roster create()
     if (a.rec.num != 0)
         insert(list, first);
     while (a.rec.num != 0) {
-        out_text("\n\t如果你想结束输入，请输入 0 !\n\n");
-        if (!ask_lld("\t请输入学号:", a.rec.num))
+        if (whole_students && test_knobs.whole_students && whole_student(list, a))
+            continue;
+        out_text(next_student);
+        if (!ask_lld(number_again, a.rec.num))
             return roster();
         if (a.rec.num == 0)
             break;

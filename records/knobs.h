@@ -8,5 +8,8 @@ struct knobs {
     // The most arena chunks the record indexes reach (16 GiB of records);
     // records past them end the run as memory running out does.
     std::size_t store_chunk_limit;
+    // The entry takes a student whose answers lie ahead as plain lines in
+    // one go (create.cpp); off, it reads them one by one, as roster_full does.
+    bool whole_students;
 };
 extern knobs test_knobs;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "records/short_copy.h"
+
 namespace {
 
 // Room written past a field's end: spaces and short copies go in whole words.
@@ -32,30 +34,9 @@ ROW_PIECE char *pad(char *to, size_t count)
     return to + count;
 }
 
-// `n` bytes; a short text as two overlapping words read within it, so the
-// many small fields of a row cost no call.
 ROW_PIECE char *put_bytes(char *to, const char *from, size_t n)
 {
-    if (n >= 16) {
-        std::memcpy(to, from, n);
-    } else if (n >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
-    } else if (n > 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-    return to + n;
+    return short_copy(to, from, n);
 }
 
 // `size` bytes at `from`, padded to the field's width.

@@ -196,7 +196,7 @@ word_view typed(const char (&text)[width])
 
 } // namespace
 
-knobs test_knobs = {std::size_t(1) << (32 - chunk_shift)};
+knobs test_knobs = {std::size_t(1) << (32 - chunk_shift), true};
 
 void chunk_release::operator()(char *chunk) const
 {

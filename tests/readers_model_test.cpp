@@ -16,6 +16,7 @@
 #include "console/input/source.h"
 #include "encoding/gbk.h"
 #include "platform/io.h"
+#include "random_reads.h"
 
 namespace {
 
@@ -157,32 +158,13 @@ std::string random_input(std::mt19937 &rng)
     return s;
 }
 
-// The input through reads of random sizes (one byte to a few hundred, or
-// as much as asked), with the reads' own sizes drawn in advance.
-std::string fed;
-size_t fed_at;
-std::mt19937 read_sizes;
-std::ptrdiff_t feed(int, void *to, size_t size)
-{
-    size_t n = read_sizes() % 4 == 0 ? size : 1 + read_sizes() % 300;
-    n = std::min({n, size, fed.size() - fed_at});
-    std::memcpy(to, fed.data() + fed_at, n);
-    fed_at += n;
-    return std::ptrdiff_t(n);
-}
-
 // One input read both ways against the model; each read drawn from `ops`.
 void check(const std::string &input, unsigned seed, bool through_reads)
 {
     FILE *sink = std::fopen("/dev/null", "w");
     con_open_memory(input.data(), input.size(), sink);
-    if (through_reads) {
-        fed = input;
-        fed_at = 0;
-        read_sizes.seed(seed);
-        io.read = feed;
-        source_reset_fd(100); // any descriptor: feed() serves it
-    }
+    if (through_reads)
+        read_randomly(input, seed, 300);
     model m;
     m.input = input;
     std::mt19937 rng(seed);

@@ -55,20 +55,16 @@ uint64_t magnitude(const char *digits, size_t count)
     return v;
 }
 
-read_result read_number(long long lo, long long hi, long long &value)
+// A signed number at line[i ..), within the line's `end`: its value when it
+// fits [lo, hi], and `i` past its digits. False when none begins there or it
+// does not fit.
+bool scan_number(const char *line, size_t &i, size_t end, long long lo, long long hi, long long &value)
 {
-    if (!skip_space())
-        return READ_ENDED;
-    // A number never crosses a line; it is scanned within the current one.
-    const char *line = run_input.line.data;
-    size_t end = run_input.line.size, i = run_input.line.pos;
     bool negative = false;
-    if (line[i] == '-' || line[i] == '+')
+    if (i < end && (line[i] == '-' || line[i] == '+'))
         negative = line[i++] == '-';
-    if (i == end || line[i] < '0' || line[i] > '9') {
-        line_discard();
-        return READ_REFUSED;
-    }
+    if (i == end || line[i] < '0' || line[i] > '9')
+        return false;
     // Leading zeros add nothing; past 19 digits no magnitude fits. The
     // digits are converted in blocks, then checked against the bound of
     // the sign once.
@@ -76,14 +72,24 @@ read_result read_number(long long lo, long long hi, long long &value)
         ++i;
     size_t first = i;
     i = byte_runs::run_end<byte_runs::not_digit>(line, i, end);
-    run_input.line.pos = i;
     const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
     uint64_t v = i - first <= 19 ? magnitude(line + first, i - first) : limit + 1;
-    if (v > limit) {
+    if (v > limit)
+        return false;
+    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
+    return true;
+}
+
+read_result read_number(long long lo, long long hi, long long &value)
+{
+    if (!skip_space())
+        return READ_ENDED;
+    // A number never crosses a line; it is scanned within the current one.
+    line_buffer &line = run_input.line;
+    if (!scan_number(line.data, line.pos, line.size, lo, hi, value)) {
         line_discard();
         return READ_REFUSED;
     }
-    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
     return READ_OK;
 }
 
@@ -153,6 +159,26 @@ bool read_word(char *field, size_t width)
 read_result read_lld(long long &value)
 {
     return read_number(LLONG_MIN, LLONG_MAX, value);
+}
+
+bool number_word(const char *word, size_t size, long long lo, long long hi, long long &value)
+{
+    size_t i = 0;
+    return scan_number(word, i, size, lo, hi, value) && i == size;
+}
+
+bool lld_word(const char *word, size_t size, long long &value)
+{
+    return number_word(word, size, LLONG_MIN, LLONG_MAX, value);
+}
+
+bool int_word(const char *word, size_t size, int &value)
+{
+    long long v = 0;
+    if (!number_word(word, size, INT_MIN, INT_MAX, v))
+        return false;
+    value = static_cast<int>(v);
+    return true;
 }
 
 read_result read_int(int &value)

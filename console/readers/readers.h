@@ -29,6 +29,11 @@ bool read_word_at(size_t width, word_view &word);
 // with one or it does not fit; the rest of that line is then discarded.
 read_result read_lld(long long &value);
 read_result read_int(int &value);
+// A word that is a number and nothing else: its value, as read_lld or
+// read_int reads it from the word. False for any other word, or a number
+// that does not fit.
+bool lld_word(const char *word, size_t size, long long &value);
+bool int_word(const char *word, size_t size, int &value);
 // One character, as getchar reads one byte: `c` is its first byte; a GBK
 // pair is taken whole.
 bool read_char(int &c);
