@@ -267,7 +267,25 @@ void order_ties(scratch<keyed> &sorted)
         }
     }
 
+    // The members' counts lie all over: each group's first is asked for
+    // `ahead` groups before its own.
     group_scratch groups;
-    for (std::size_t g = 0; g < starts.size(); g += 2)
-        order_group(&sorted[starts[g]], starts[g + 1] - starts[g], coordinate, starts[g], groups);
+    const std::size_t groups_ahead = 2 * 16;
+    for (std::size_t g = 0; g < starts.size(); g += 2) {
+        if (g + groups_ahead < starts.size()) {
+            const keyed *later = &sorted[starts[g + groups_ahead]];
+            __builtin_prefetch(&coordinate[later[0].pos]);
+            __builtin_prefetch(&coordinate[later[1].pos]);
+        }
+        keyed *members = &sorted[starts[g]];
+        const sort_index m = starts[g + 1] - starts[g];
+        if (m == 2) {
+            // A pair never rotates before its second joins it; after it,
+            // it turns once for each smaller record behind the second.
+            if ((starts[g] - coordinate[members[1].pos]) % 2 == 1)
+                std::swap(members[0], members[1]);
+            continue;
+        }
+        order_group(members, m, coordinate, starts[g], groups);
+    }
 }
