@@ -149,7 +149,9 @@ bool whole_student(roster &list, answers &a)
     whole_line lines[field_count];
     if (!lines_ahead(lines, field_count))
         return false;
-    typed_record rec;
+    // Straight into the answers: when the student is not taken whole, the
+    // one-by-one reads that follow write every field again.
+    typed_record &rec = a.rec;
 #define CHECK(member, kind, width, label)                                     \
     if (!plain_answer(lines[field_##member], width, rec.member))              \
         return false;
@@ -166,7 +168,6 @@ bool whole_student(roster &list, answers &a)
 #define PLACE(member, kind, width, label) place(a, rec.member);
     STUDENT_FIELDS(PLACE)
 #undef PLACE
-    a.rec = rec;
     take_lines(lines, field_count);
     insert(list, store(list, a.rec));
     return true;
