@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "console/input/source.h"
 #include "memory_console.h"
 
 namespace {
@@ -232,3 +234,55 @@ TEST(readers, a_long_line_is_read_whole)
 }
 
 } // namespace
+
+namespace {
+
+// What the line read makes of `word` on a line of its own: its value when
+// the number is the whole word.
+template <typename T>
+bool read_as_whole_word(const std::string &word, read_result (*read)(T &), T &value)
+{
+    memory_console con(word + "\n");
+    return read(value) == READ_OK && run_input.line.pos + 1 == run_input.line.size;
+}
+
+} // namespace
+
+// A word taken as a number whole (the entry's plain lines) is read as the
+// line read reads it, or refused where that leaves part of the word.
+TEST(readers, a_number_word_is_what_the_line_read_takes_of_it)
+{
+    std::vector<std::string> words = {"0", "-0", "+0", "+", "-", "007", "12a", "1-2", "--1", "+-1", "a1",
+                                      "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                                      "-9223372036854775809", "09223372036854775807", "2147483647", "2147483648",
+                                      "-2147483648", "-2147483649", "12345678", "-12345678", "1234567x", "123456789",
+                                      "1234567890123456x", "99999999999999999999", "18446744073709551616"};
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 3000; ++i) {
+        std::string w(1 + rng() % 21, '0');
+        for (char &d : w)
+            d = static_cast<char>('0' + rng() % 10);
+        if (rng() % 3 == 0)
+            w = (rng() % 2 ? "-" : "+") + w;
+        if (rng() % 5 == 0)
+            w[rng() % w.size()] = "/:a +"[rng() % 5];
+        words.push_back(w);
+    }
+    for (const std::string &w : words) {
+        SCOPED_TRACE(w);
+        if (w.find(' ') != std::string::npos)
+            continue; // a word has none
+        long long expected = 0, value = 0;
+        bool ok = read_as_whole_word(w, read_lld, expected);
+        ASSERT_EQ(lld_word(w.data(), w.size(), value), ok);
+        if (ok) {
+            ASSERT_EQ(value, expected);
+        }
+        int expected_int = 0, value_int = 0;
+        ok = read_as_whole_word(w, read_int, expected_int);
+        ASSERT_EQ(int_word(w.data(), w.size(), value_int), ok);
+        if (ok) {
+            ASSERT_EQ(value_int, expected_int);
+        }
+    }
+}

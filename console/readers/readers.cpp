@@ -163,8 +163,32 @@ read_result read_lld(long long &value)
 
 bool number_word(const char *word, size_t size, long long lo, long long hi, long long &value)
 {
-    size_t i = 0;
-    return scan_number(word, i, size, lo, hi, value) && i == size;
+    // Up to 19 digits after the sign, checked and converted in one pass;
+    // more (leading zeros) or none as any number is scanned.
+    const size_t signs = size > 0 && (word[0] == '-' || word[0] == '+');
+    size_t n = size - signs;
+    if (n == 0 || n > 19) {
+        size_t i = 0;
+        return scan_number(word, i, size, lo, hi, value) && i == size;
+    }
+    const char *p = word + signs;
+    uint64_t v = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        if (byte_runs::not_digit(byte_runs::load8(p)))
+            return false;
+        v = v * 100000000 + eight_digits(p);
+    }
+    for (; n > 0; ++p, --n) {
+        unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            return false;
+        v = v * 10 + digit;
+    }
+    const bool negative = signs && word[0] == '-';
+    if (v > (negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi)))
+        return false;
+    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
+    return true;
 }
 
 bool lld_word(const char *word, size_t size, long long &value)
