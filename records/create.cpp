@@ -94,12 +94,12 @@ bool read_rest(answers &a)
 }
 
 // A student whose eight answers lie ahead, read already, each one plain
-// word on a line of its own (no space, no control, no cut; each number
-// a number alone, that fits; the student's number not 0) is taken in one go: the same prompts, as one
-// block, and the same record as the answers read one by one make. That is
-// how a scripted session of millions of students comes. roster_full's
-// profile counts each read of the dialogue as it asks for it, so there the
-// answers are always read one by one.
+// word on a line of its own (no space, no control, no cut; each number a
+// number alone that fits; the student's number not 0), is taken in one go:
+// the same prompts, as one block, and the same record as the answers read
+// one by one make. That is how a scripted session of millions of students
+// comes. roster_full's profile counts each read of the dialogue as it asks
+// for it, so there the answers are always read one by one.
 #ifdef ROSTER_PROFILED
 const bool whole_students = false;
 #else
