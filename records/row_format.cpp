@@ -71,6 +71,18 @@ ROW_PIECE char *digits_of(char *end, long long value)
     unsigned long long m = value < 0 ? 0ull - static_cast<unsigned long long>(value)
                                      : static_cast<unsigned long long>(value);
     char *d = end;
+    // Eight digits at a time from the low end while more are left: the four
+    // pairs of a block depend on one division, not each on the one before.
+    while (m >= 100000000) {
+        unsigned long long q = m / 100000000;
+        unsigned block = unsigned(m - q * 100000000), high = block / 10000, low = block % 10000;
+        m = q;
+        d -= 8;
+        std::memcpy(d, digit_pairs + high / 100 * 2, 2);
+        std::memcpy(d + 2, digit_pairs + high % 100 * 2, 2);
+        std::memcpy(d + 4, digit_pairs + low / 100 * 2, 2);
+        std::memcpy(d + 6, digit_pairs + low % 100 * 2, 2);
+    }
     while (m >= 100) {
         unsigned pair = unsigned(m % 100) * 2;
         m /= 100;
