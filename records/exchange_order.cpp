@@ -173,6 +173,15 @@ void order_group(keyed *members, sort_index m, const scratch<sort_index> &smalle
                  group_scratch &s)
 {
     s.smaller.resize(m);
+    s.at.resize(m);
+    s.line.resize(m);
+    if (m == 2) {
+        // A pair never rotates before its second joins it; after it, it
+        // turns once for each smaller record behind the second.
+        if ((total - smaller_before[members[1].pos]) % 2 == 1)
+            std::swap(members[0], members[1]);
+        return;
+    }
     for (sort_index j = 0; j < m; ++j)
         s.smaller[j] = smaller_before[members[j].pos];
 
@@ -181,7 +190,6 @@ void order_group(keyed *members, sort_index m, const scratch<sort_index> &smalle
     // behind R's last), and R then starts just after it. At start 0 the
     // member goes to the end of the line instead (the same place in the
     // circle), so a group that never rotates is a line of appends.
-    s.at.resize(m);
     sort_index start = 0;
     bool appends_only = true;
     for (sort_index j = 1; j < m; ++j) {
@@ -199,7 +207,6 @@ void order_group(keyed *members, sort_index m, const scratch<sort_index> &smalle
     sort_index last = total - s.smaller[m - 1]; // smaller records after the last member
     start = sort_index((start + last % m) % m);
 
-    s.line.resize(m);
     if (appends_only) {
         std::copy(members, members + m, s.line.begin());
     } else {
@@ -277,15 +284,6 @@ void order_ties(scratch<keyed> &sorted)
             __builtin_prefetch(&coordinate[later[0].pos]);
             __builtin_prefetch(&coordinate[later[1].pos]);
         }
-        keyed *members = &sorted[starts[g]];
-        const sort_index m = starts[g + 1] - starts[g];
-        if (m == 2) {
-            // A pair never rotates before its second joins it; after it,
-            // it turns once for each smaller record behind the second.
-            if ((starts[g] - coordinate[members[1].pos]) % 2 == 1)
-                std::swap(members[0], members[1]);
-            continue;
-        }
-        order_group(members, m, coordinate, starts[g], groups);
+        order_group(&sorted[starts[g]], starts[g + 1] - starts[g], coordinate, starts[g], groups);
     }
 }
