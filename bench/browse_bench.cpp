@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "numbers.h"
+#include "records/knobs.h"
 #include "records/operations.h"
 #include "bench_students.h"
 
@@ -47,12 +48,15 @@ struct scratch_directory {
     }
 };
 
+// Second argument 1: students whose answers lie ahead as plain lines are
+// taken whole, as in roster_alt; 0: every answer read one by one.
 void BM_entry_dialogue(benchmark::State &state)
 {
     std::vector<long long> nums;
     const std::string session = typed_students(std::size_t(state.range(0)), nums);
     scratch_directory dir;
     FILE *sink = std::fopen("/dev/null", "w");
+    test_knobs.whole_students = state.range(1) != 0;
     for (auto _ : state) {
         con_open_memory(session.data(), session.size(), sink);
         roster list = create();
@@ -60,6 +64,7 @@ void BM_entry_dialogue(benchmark::State &state)
         con_close();
     }
     std::fclose(sink);
+    test_knobs.whole_students = true;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -85,5 +90,5 @@ void BM_browse_table(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_entry_dialogue)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_entry_dialogue)->ArgsProduct({{100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_browse_table)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
