@@ -1,6 +1,5 @@
 // The entry dialogue: students typed one after another into a new list,
 // until a number 0; the first of them is appended to the archive.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,6 +50,14 @@ static_assert(sizeof questions / sizeof questions[0] == field_count, "a question
 const char next_student[] = "\n\t如果你想结束输入，请输入 0 !\n\n";
 const char number_again[] = "\t请输入学号:";
 
+// A text answer copied to where the record will lie; `to` then names it there.
+[[gnu::always_inline]] inline void keep_text(answers &a, word_view &to)
+{
+    short_copy(a.texts + a.used, to.data, to.size);
+    to.data = a.texts + a.used;
+    a.used += to.size;
+}
+
 // One answer, by the field's kind. Inlined: seven answers a student, and in
 // roster_full every call is counted (bench/run).
 [[gnu::always_inline]] inline bool answer(const question &q, std::size_t, answers &, long long &num)
@@ -65,9 +72,7 @@ const char number_again[] = "\t请输入学号:";
 {
     if (!ask_word_at(q.text, q.size, width, to))
         return false;
-    std::memcpy(a.texts + a.used, to.data, to.size);
-    to.data = a.texts + a.used;
-    a.used += to.size;
+    keep_text(a, to);
     return true;
 }
 
@@ -139,9 +144,7 @@ template <typename number>
 }
 [[gnu::always_inline]] inline void place(answers &a, word_view &to)
 {
-    short_copy(a.texts + a.used, to.data, to.size);
-    to.data = a.texts + a.used;
-    a.used += to.size;
+    keep_text(a, to);
 }
 
 bool whole_student(roster &list, answers &a)

@@ -172,6 +172,8 @@ struct group_scratch {
 void order_group(keyed *members, sort_index m, const scratch<sort_index> &smaller_before, sort_index total,
                  group_scratch &s)
 {
+    // The working arrays are sized first, as for any group, a pair too:
+    // roster_full's profile counts their growth.
     s.smaller.resize(m);
     s.at.resize(m);
     s.line.resize(m);

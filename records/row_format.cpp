@@ -34,18 +34,13 @@ ROW_PIECE char *pad(char *to, size_t count)
     return to + count;
 }
 
-ROW_PIECE char *put_bytes(char *to, const char *from, size_t n)
-{
-    return short_copy(to, from, n);
-}
-
 // `size` bytes at `from`, padded to the field's width.
 ROW_PIECE char *put_padded(char *to, const field_format &field, const char *from, size_t size)
 {
     size_t fill = field.width > size ? field.width - size : 0;
     if (!field.left)
         to = pad(to, fill);
-    to = put_bytes(to, from, size);
+    to = short_copy(to, from, size);
     if (field.left)
         to = pad(to, fill);
     return to;
@@ -53,7 +48,7 @@ ROW_PIECE char *put_padded(char *to, const field_format &field, const char *from
 
 ROW_PIECE char *put_literal(char *to, const std::string &text)
 {
-    return put_bytes(to, text.data(), text.size());
+    return short_copy(to, text.data(), text.size());
 }
 
 const size_t longest_number = 20; // "-9223372036854775808"

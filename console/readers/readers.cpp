@@ -55,6 +55,15 @@ uint64_t magnitude(const char *digits, size_t count)
     return v;
 }
 
+// A magnitude `v` with its sign as a value in [lo, hi]; false when it does not fit.
+bool signed_value(uint64_t v, bool negative, long long lo, long long hi, long long &value)
+{
+    if (v > (negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi)))
+        return false;
+    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
+    return true;
+}
+
 // A signed number at line[i ..), within the line's `end`: its value when it
 // fits [lo, hi], and `i` past its digits. False when none begins there or it
 // does not fit.
@@ -72,12 +81,9 @@ bool scan_number(const char *line, size_t &i, size_t end, long long lo, long lon
         ++i;
     size_t first = i;
     i = byte_runs::run_end<byte_runs::not_digit>(line, i, end);
-    const uint64_t limit = negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi);
-    uint64_t v = i - first <= 19 ? magnitude(line + first, i - first) : limit + 1;
-    if (v > limit)
+    if (i - first > 19)
         return false;
-    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
-    return true;
+    return signed_value(magnitude(line + first, i - first), negative, lo, hi, value);
 }
 
 read_result read_number(long long lo, long long hi, long long &value)
@@ -184,11 +190,7 @@ bool number_word(const char *word, size_t size, long long lo, long long hi, long
             return false;
         v = v * 10 + digit;
     }
-    const bool negative = signs && word[0] == '-';
-    if (v > (negative ? uint64_t(0) - uint64_t(lo) : uint64_t(hi)))
-        return false;
-    value = negative ? static_cast<long long>(uint64_t(0) - v) : static_cast<long long>(v);
-    return true;
+    return signed_value(v, signs && word[0] == '-', lo, hi, value);
 }
 
 bool lld_word(const char *word, size_t size, long long &value)
