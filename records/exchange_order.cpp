@@ -265,8 +265,13 @@ void order_ties(scratch<keyed> &sorted)
 
     // Smaller numbers before each member, written over its coordinate.
     {
+        // The list's coordinates lie all over the counts, which outgrow the
+        // cache with the groups: each line is asked for `ahead` records
+        // before its own.
         block_counts seen(coordinates);
         for (sort_index p = 0; p < n; ++p) {
+            if (p + ahead < n)
+                __builtin_prefetch(&seen.within[std::min(coordinate[p + ahead] & ~member, coordinates)], 1);
             sort_index c = coordinate[p] & ~member;
             if (c >= coordinates)
                 continue; // above the last group: counts for none
