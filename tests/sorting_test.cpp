@@ -191,6 +191,8 @@ TEST(sorting, long_lists_of_every_spread_match_the_exchange_sort)
         {"negative and positive", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 2001) - 1000; }},
         {"two values", [](std::mt19937_64 &g) { return g() % 2 ? LLONG_MIN : LLONG_MAX; }},
         {"one value", [](std::mt19937_64 &) { return 42LL; }},
+        // Ties' counts over many blocks and groups of blocks.
+        {"many pairs and triples", [](std::mt19937_64 &g) { return static_cast<long long>(g() % 1500) * 7919; }},
     };
     each_shape(shapes, {33, 700, 4000}, expect_same_order);
 }
