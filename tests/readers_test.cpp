@@ -158,14 +158,21 @@ const number_case int_cases[] = {
     {"20years\n", READ_OK, 20, "years"},
 };
 
+// 1 to `longest` random digits.
+std::string random_digits(std::mt19937_64 &rng, size_t longest)
+{
+    std::string digits(1 + rng() % longest, '0');
+    for (char &d : digits)
+        d = static_cast<char>('0' + rng() % 10);
+    return digits;
+}
+
 // Digits of every length, against the C library's conversion.
 TEST(readers, lld_converts_as_strtoll_does)
 {
     std::mt19937_64 rng(9);
     for (int i = 0; i < 5000; ++i) {
-        std::string digits(1 + rng() % 22, '0');
-        for (char &d : digits)
-            d = static_cast<char>('0' + rng() % 10);
+        std::string digits = random_digits(rng, 22);
         if (rng() % 3 == 0)
             digits = "-" + digits;
         SCOPED_TRACE(digits);
@@ -259,9 +266,7 @@ TEST(readers, a_number_word_is_what_the_line_read_takes_of_it)
                                       "1234567890123456x", "99999999999999999999", "18446744073709551616"};
     std::mt19937_64 rng(11);
     for (int i = 0; i < 3000; ++i) {
-        std::string w(1 + rng() % 21, '0');
-        for (char &d : w)
-            d = static_cast<char>('0' + rng() % 10);
+        std::string w = random_digits(rng, 21);
         if (rng() % 3 == 0)
             w = (rng() % 2 ? "-" : "+") + w;
         if (rng() % 5 == 0)
