@@ -29,9 +29,9 @@ std::string plain_shown(const std::string &gbk)
 }
 
 // One student, each answer typed once its question shows (the first typed
-// ahead with the menu key), the name edited by the terminal (a wrong
-// letter rubbed out with its erase key); menu keys still one key each,
-// without Enter.
+// ahead with the menu key where the keys come as typed), the name edited
+// by the terminal (a wrong letter rubbed out with its erase key); menu
+// keys still one key each, without Enter.
 TEST(terminal_dumb, answers_are_lines_the_terminal_edits_and_no_escape_sequence_is_sent)
 {
     for (const terminal_kind &t : {utf8_terminal, gbk_terminal}) {
@@ -40,10 +40,19 @@ TEST(terminal_dumb, answers_are_lines_the_terminal_edits_and_no_escape_sequence_
         s.in_child = dumb_terminal;
         ASSERT_TRUE(start(s, t));
         ASSERT_TRUE(wait_for(s, plain_shown(menu())));
-        type(s, "1"
-                "17\r"); // the first answer typed ahead, at the menu: shown when asked
+        if (t.screen == terminal_kind::LUIT) {
+            // luit hands the keys on one at a time: typed ahead, the answer
+            // could meet the switch to the terminal's own editing half way.
+            type(s, "1");
+            ASSERT_TRUE(wait_for(s, plain_shown(ask_num)));
+            type(s, "17\r");
+        } else {
+            type(s, "1"
+                    "17\r"); // the first answer typed ahead, at the menu: shown when asked
+        }
         ASSERT_TRUE(wait_for(s, plain_shown(std::string(clear) + entry_intro + ask_num) + "17\r\n" +
-                                    plain_shown(ask_name)));
+                                    plain_shown(ask_name)))
+            << testing::PrintToString(s.screen);
         const char erase = static_cast<char>(s.found.c_cc[VERASE]);
         const std::string answers[] = {u8"张三x" + std::string(1, erase), "20", "man", "2001/02/03",
                                        "13800000000", "tom@example.com", "Beijing", "0"};

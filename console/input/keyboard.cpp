@@ -24,6 +24,7 @@ struct keyboard {
     bool closed = false;
     bool convert = false;
     bool after_return = false; // the last answer ended with CR
+    bool raw_for_keys = false; // a terminal that edits lines, raw since a key read
     line_editor editor;
 };
 
@@ -175,24 +176,6 @@ int console_key()
     return key_code(k, static_cast<unsigned char>(bytes[0]), TYPED_GBK);
 }
 
-// At a terminal that edits the lines itself, raw for the one key a key
-// read takes (keyboard_key_coming); then what was typed after it in the
-// meantime is read raw too, so that the terminal does not take it for a
-// line, and the terminal edits lines again.
-struct raw_for_a_key {
-    raw_for_a_key()
-    {
-        keyboard_key_coming();
-    }
-    ~raw_for_a_key()
-    {
-        if (terminal_moves_cursor())
-            return;
-        read_typed(0);
-        terminal_edit_lines(true);
-    }
-};
-
 // The answer and its line end, typed in the terminal's charset, in GBK.
 void answer_to_gbk(const std::string &answer, std::string &to)
 {
@@ -226,9 +209,9 @@ bool take_plain(std::string &answer)
 }
 
 // At a terminal that cannot move the cursor the terminal edits the answer
-// itself, in its canonical mode, which it is in but for key reads. What
-// was typed ahead of it while a key was read, which the terminal did not
-// echo, is shown first and starts the answer.
+// itself, in its canonical mode (keyboard_line_coming). What was typed
+// ahead of it since a key read, which the terminal did not echo, is shown
+// first and starts the answer.
 bool plain_line(std::string &to)
 {
     std::string answer;
@@ -258,20 +241,34 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
     kb.editor.charset = cs;
     kb.editor.holds = holds;
     if (fd >= 0 && !terminal_moves_cursor())
-        terminal_edit_lines(true); // and raw for each key read
+        terminal_edit_lines(true); // and raw from each key read to the next answer
 }
 
 void keyboard_key_coming()
 {
-    if (!terminal_moves_cursor())
-        terminal_edit_lines(false);
+    if (kb.fd < 0 || terminal_moves_cursor() || kb.raw_for_keys)
+        return;
+    kb.raw_for_keys = true;
+    terminal_edit_lines(false);
+}
+
+void keyboard_line_coming()
+{
+    if (!kb.raw_for_keys)
+        return;
+    kb.raw_for_keys = false;
+    // Typed since the key read, raw and unechoed: taken now, while the
+    // terminal would not yet take it for a line, and shown after the question.
+    while (read_typed(0))
+        ;
+    terminal_edit_lines(true);
 }
 
 int keyboard_key()
 {
     if (terminal_edits_lines())
         return console_key();
-    raw_for_a_key raw;
+    keyboard_key_coming();
     typed_key k;
     bool more = true;
     for (;;) {

@@ -3,7 +3,7 @@
 // whether it was typed slowly, ahead or pasted: a key read takes one key, a
 // line read one answer, edited by the line editor as it is taken. A
 // terminal that cannot move the cursor edits the answers itself: it is
-// raw only for the key reads.
+// raw from a key read until the next answer's question.
 //
 // It decodes keys (keys.h) from the bytes the platform reads and runs the
 // line editor over them; where the system's console edits the answers
@@ -24,6 +24,11 @@ void keyboard_reset(int fd, typed_charset cs, bool (*holds)(const char *, size_t
 // terminal that edits the lines itself is raw by the time the prompt shows
 // and a key typed at once is never the terminal's.
 void keyboard_key_coming();
+// An answer is coming: called before its question is written out. Such a
+// terminal stays raw from a key read until here, so that what is typed
+// meanwhile is never echoed before the question: it shows after it, and
+// the terminal edits the rest of the answer.
+void keyboard_line_coming();
 // The next key: a byte, KEY_ESC, KEY_OTHER; KEY_ENDED once the terminal has
 // closed.
 int keyboard_key();

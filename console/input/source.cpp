@@ -34,6 +34,8 @@ bool refill()
         src.ended = true;
         return false;
     }
+    if (src.terminal)
+        keyboard_line_coming();
     con_flush(); // the read may wait: the prompt must be on screen
     if (con_stopped())
         return false; // the prompt could not be written: no answer is taken
