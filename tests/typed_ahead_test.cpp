@@ -50,7 +50,7 @@ struct dumb_terminal_here {
 bool readable(int fd)
 {
     pollfd p = {fd, POLLIN, 0};
-    return poll(&p, 1, 5000) == 1;
+    return poll(&p, 1, 30000) == 1; // only a hang takes that long
 }
 
 // What the terminal shows until `text` has come, or all it showed.

@@ -200,7 +200,7 @@ bool start_on_terminal(terminal_session &s, const char *program, const char *loc
         return s.shell > 0;
     }
     pollfd p = {report[0], POLLIN, 0};
-    bool told = poll(&p, 1, 5000) > 0 && read(report[0], &s.program, sizeof s.program) == sizeof s.program;
+    bool told = poll(&p, 1, hang_ms) > 0 && read(report[0], &s.program, sizeof s.program) == sizeof s.program;
     close(report[0]);
     return told;
 }

@@ -36,6 +36,10 @@ struct terminal_session {
 
 const char utf8_locale[] = "C.UTF-8";
 
+// How long a wait waits by default: only a program that hangs takes that
+// long, so it is ample for a busy machine running under a sanitizer.
+const int hang_ms = 30000;
+
 // Starts `program` in a fresh directory under `locale`, TERM=xterm (in_child
 // may name another). False on failure.
 bool start_on_terminal(terminal_session &s, const char *program, const char *locale = utf8_locale);
@@ -44,7 +48,7 @@ void resize_terminal(terminal_session &s, int columns, int rows);
 // Types bytes at the keyboard.
 void type(terminal_session &s, const std::string &keys);
 // Reads the screen until `text` shows at or after `from`; false after the limit.
-bool wait_for(terminal_session &s, const std::string &text, size_t from = 0, int ms = 5000);
+bool wait_for(terminal_session &s, const std::string &text, size_t from = 0, int ms = hang_ms);
 // How many bytes the program (the session's last process: behind luit,
 // the program itself) has read so far; -1 where the system does not tell.
 long long bytes_read(const terminal_session &s);
@@ -54,15 +58,15 @@ long long bytes_read(const terminal_session &s);
 // false after the limit. A key that shows nothing (an ignored escape
 // sequence) is waited for as one that does. What the program wrote in
 // answer may still be on its way to the screen: wait_for it.
-bool wait_taken(terminal_session &s, long long read_before, int ms = 5000);
+bool wait_taken(terminal_session &s, long long read_before, int ms = hang_ms);
 // How often `text` has shown so far.
 size_t count_shown(const terminal_session &s, const std::string &text);
 // Waits for the program (and its shell) to end; false after the limit.
-bool wait_end(terminal_session &s, int ms = 5000);
+bool wait_end(terminal_session &s, int ms = hang_ms);
 // Waits until the program is stopped (job control); false after the limit.
-bool wait_stopped(terminal_session &s, int ms = 5000);
+bool wait_stopped(terminal_session &s, int ms = hang_ms);
 // Waits until the terminal is (or is not) in canonical mode.
-bool wait_canonical(terminal_session &s, bool canonical, int ms = 5000);
+bool wait_canonical(terminal_session &s, bool canonical, int ms = hang_ms);
 termios terminal_modes(const terminal_session &s);
 std::string archive_of(const terminal_session &s);
 
