@@ -64,13 +64,19 @@ void write_to_sink(const char *bytes, size_t size)
     output_state &o = output;
     if (size == 0 || o.failed)
         return;
+    bool started = bytes[size - 1] != '\n';
+    // The bytes show as soon as they are written, before this returns: a
+    // signal that ends or stops the run in between must end their line too.
+    // One that comes before they show leaves an empty line at worst.
+    if (o.screen && started && !o.line_started)
+        terminal_leaving("\n", 1);
     if (o.sink) {
         if (stream_write(bytes, size, o.sink) != size)
             output_checked(false);
     } else {
         output_checked(write_all(o.sink_fd, bytes, size) == size);
     }
-    o.line_started = bytes[size - 1] != '\n';
+    o.line_started = started;
     if (!o.screen)
         return;
     for (size_t i = 0; i < size; ++i)
