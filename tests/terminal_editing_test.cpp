@@ -479,7 +479,8 @@ TEST(terminal_editing, after_ctrl_z_at_a_key_read_its_line_shows_again)
     size_t paused = s.screen.size();
     type(s, "\x1a");
     ASSERT_TRUE(wait_stopped(s));
-    ASSERT_TRUE(wait_for(s, "\r\n", paused)) << "the pause prompt's line ended before the stop" << testing::PrintToString(s.screen.substr(stopped));
+    ASSERT_TRUE(wait_for(s, "\r\n", paused))
+        << "the pause prompt's line ended before the stop: " << testing::PrintToString(s.screen.substr(stopped));
     EXPECT_EQ(s.screen.substr(paused), "\r\n");
     paused = s.screen.size();
     kill(s.program, SIGCONT);

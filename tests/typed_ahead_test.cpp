@@ -17,6 +17,7 @@
 #include "console/output/output.h"
 #include "console/readers/prompts.h"
 #include "platform/terminal.h"
+#include "terminal_session.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct dumb_terminal_here {
 bool readable(int fd)
 {
     pollfd p = {fd, POLLIN, 0};
-    return poll(&p, 1, 30000) == 1; // only a hang takes that long
+    return poll(&p, 1, hang_ms) == 1;
 }
 
 // What the terminal shows until `text` has come, or all it showed.
